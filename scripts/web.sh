@@ -86,6 +86,13 @@ qt_options=(
     -DFEATURE_filesystemmodel=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_movie=OFF
     -DFEATURE_pdf=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_timezone=OFF
     -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_splitter=OFF -DFEATURE_sizegrip=OFF
+    -DFEATURE_rubberband=OFF -DFEATURE_whatsthis=OFF -DFEATURE_datetimeparser=OFF
+    # Calendars but the Gregorian, images of floating-point pixels, the
+    # unrolled SHA-3, and Qt's copy of the MIME database, which nothing the
+    # program does reads.
+    -DFEATURE_hijricalendar=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_raster_fp=OFF -DFEATURE_sha3_fast=OFF -DFEATURE_mimetype_database=OFF
     # Fewer, larger compilations: half the build time on two cores.
     -DQT_UNITY_BUILD=ON
 )

@@ -5,23 +5,22 @@
 
     make-site.py SITE VERSION PROGRAM_DIR
 
-SITE is made anew from the program (PROGRAM_DIR: kanjiaid.js, kanjiaid.wasm
-and Qt's qtloader.js), the page beside this script, the icons and the
+SITE is made anew from the program (PROGRAM_DIR: kanjiaid.js, kanjiaid.wasm,
+Qt's qtloader.js and the face the program fetches), the page beside this script, the icons and the
 page's translations from translations/. The service worker is given the
 version and a checksum of every other file, so that any change to the site
 reaches a browser that keeps it offline. Beside each file that compresses,
-FILE.br and FILE.gz hold it compressed at the highest levels, for a server
+FILE.br and FILE.gz hold it compressed as small as brotli and zopfli make it, for a server
 that sends a compressed file as it is (nginx's brotli_static and
 gzip_static, Apache's MultiViews), the same bytes at every build. What a
 first visit then transfers is printed, file by file.
 """
 
-import gzip
 import hashlib
-import io
 import json
 import pathlib
 import shutil
+import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -29,6 +28,12 @@ import brotli
 
 HERE = pathlib.Path(__file__).resolve().parent
 PROJECT = HERE.parent.parent
+# The face of the rarer kanji, which the program fetches once its first
+# window is shown.
+LATER = "kanjiaid-gothic-extra.ttf"
+# What a first visit fetches after the first window: the face, then the
+# service worker, which alone asks for the faces' notice.
+AFTER_FIRST_WINDOW = {LATER, "sw.js", "fonts.txt"}
 
 
 def page_catalogues():
@@ -49,6 +54,44 @@ def page_catalogues():
     return catalogues
 
 
+# The faces the program carries are cut from Debian's, whose licences go
+# with them: the notice says what was changed and how to draw with the
+# originals instead, as the IPA Font License asks of a derived font.
+FACE_SOURCES = ("fonts-ipafont-gothic", "fonts-liberation2")
+FACE_NOTICE = """\
+The faces kanjiaid draws with in a browser
+
+kanjiaid.wasm carries "kanjiaid Gothic" and "kanjiaid Sans" (regular and
+bold), and kanjiaid-gothic-extra.ttf is "kanjiaid Gothic Extra". They are
+derived fonts: "kanjiaid Gothic" and "kanjiaid Gothic Extra" from IPA P Gothic
+(ipagp.ttf of Debian's package fonts-ipafont-gothic), cut to the kana, the
+punctuation, the characters of kanjiaid's records and, in the second, the
+other kanji of JIS X 0208's first level; "kanjiaid Sans" from Liberation Sans
+(Debian's package fonts-liberation2), cut to the Latin letters. Their names
+were changed, as both licences ask, and their hinting instructions removed;
+nothing else was changed. They are licensed under the terms of the originals,
+given below.
+
+They are made by packaging/web/subset-fonts.py in kanjiaid's source. To draw
+with the original faces instead, have that script write ipagp.ttf,
+LiberationSans-Regular.ttf and LiberationSans-Bold.ttf unchanged in place of
+the faces it cuts, and build the site again (scripts/web.sh): the program asks
+for IPAPGothic and Liberation Sans before its own faces.
+"""
+
+
+def face_notice():
+    """The notice of the faces, then the copyright files of their sources."""
+    parts = [FACE_NOTICE]
+    for package in FACE_SOURCES:
+        copyright_file = pathlib.Path("/usr/share/doc", package, "copyright")
+        if not copyright_file.is_file():
+            sys.exit(f"make-site: {copyright_file} is missing; is {package} installed?")
+        parts.append(f"\n{'=' * 72}\n{package}: {copyright_file}\n{'=' * 72}\n\n")
+        parts.append(copyright_file.read_text(encoding="utf-8"))
+    return "".join(parts)
+
+
 def fill(text, placeholder, value):
     if placeholder not in text:
         sys.exit(f"make-site: no '{placeholder}' to fill in")
@@ -60,7 +103,7 @@ def main():
     if site.exists():
         shutil.rmtree(site)
     site.mkdir(parents=True)
-    for name in ("kanjiaid.js", "kanjiaid.wasm", "qtloader.js"):
+    for name in ("kanjiaid.js", "kanjiaid.wasm", "qtloader.js", LATER):
         shutil.copyfile(program / name, site / name)
     for name in ("index.html", "manifest.webmanifest", "texts.js"):
         shutil.copyfile(HERE / name, site / name)
@@ -73,6 +116,7 @@ def main():
     page = fill(page, "const programBytes = 0; // filled in by the site's build",
                 f"const programBytes = {(site / 'kanjiaid.wasm').stat().st_size};")
     (site / "page.js").write_text(page, encoding="utf-8")
+    (site / "fonts.txt").write_text(face_notice(), encoding="utf-8")
 
     files = sorted(path.name for path in site.iterdir())
     digest = hashlib.sha256()
@@ -88,15 +132,21 @@ def main():
 
 # What a first visit may cost at most, by the compression a server uses
 # (bytes are exact, so this is a check, not a timing): every file, as the
-# service worker keeps them all. The site stops being made past it.
-BUDGET = {"brotli": 3_500_000, "gzip": 4_350_000}
+# service worker keeps them all, and what comes before the first window.
+# The site stops being made past either.
+BUDGET = {"brotli": 3_000_000, "gzip": 3_600_000}
+BEFORE_FIRST_WINDOW = {"brotli": 2_500_000}
 
 
-def gzipped(data):
-    packed = io.BytesIO()
-    with gzip.GzipFile(fileobj=packed, mode="wb", compresslevel=9, mtime=0, filename="") as out:
-        out.write(data)
-    return packed.getvalue()
+def gzipped(path):
+    """The file as zopfli gzips it: what any gzip reads, some 4 % smaller than
+    gzip -9 makes it, and the same bytes every time. Five iterations give
+    within a thousandth of what fifteen give, in less than half the time."""
+    zopfli = shutil.which("zopfli")
+    if zopfli is None:
+        sys.exit("make-site: zopfli is missing (Debian's package zopfli)")
+    return subprocess.run([zopfli, "--gzip", "--i5", "-c", str(path)],
+                          check=True, capture_output=True).stdout
 
 
 def compress(site):
@@ -108,18 +158,24 @@ def compress(site):
         if path.suffix == ".png":
             rows.append((path.name, len(data), len(data), len(data)))
             continue
-        packed = {".br": brotli.compress(data, quality=11), ".gz": gzipped(data)}
+        packed = {".br": brotli.compress(data, quality=11), ".gz": gzipped(path)}
         for suffix, body in packed.items():
             path.with_name(path.name + suffix).write_bytes(body)
         rows.append((path.name, len(data), len(packed[".gz"]), len(packed[".br"])))
-    total = ("in all", *(sum(column) for column in list(zip(*rows))[1:]))
+    def summed(label, chosen):
+        return (label, *(sum(column) for column in list(zip(*chosen))[1:]))
+    first = summed("before the first window", [row for row in rows if row[0] not in AFTER_FIRST_WINDOW])
+    total = summed("in all", rows)
     print(f"   {'file':<28} {'bytes':>10} {'gzip':>10} {'brotli':>10}")
-    for row in rows + [total]:
+    for row in rows + [first, total]:
         print(f"   {row[0]:<28} {row[1]:>10} {row[2]:>10} {row[3]:>10}")
-    for name, spent in (("gzip", total[2]), ("brotli", total[3])):
-        if spent > BUDGET[name]:
-            sys.exit(f"make-site: a first visit costs {spent} bytes with {name}, "
-                     f"over the budget of {BUDGET[name]}")
+    column = {"gzip": 2, "brotli": 3}
+    for what, sums, budget in (("a first visit", total, BUDGET),
+                               ("the first window", first, BEFORE_FIRST_WINDOW)):
+        for name, most in budget.items():
+            if sums[column[name]] > most:
+                sys.exit(f"make-site: {what} costs {sums[column[name]]} bytes with {name}, "
+                         f"over the budget of {most}")
 
 
 if __name__ == "__main__":

@@ -123,6 +123,30 @@ function watchProgram(factor) {
     }
 }
 
+// The site is kept for use offline once the program runs, so that caching
+// never competes with the first start. The worker keeps every file, the face
+// of the rarer kanji too, which the program fetches itself once its first
+// window is drawn: the worker starts after that fetch, and so finds the face
+// in the browser's HTTP cache rather than fetching it a second time.
+const laterFace = 'kanjiaid-gothic-extra.ttf';
+function keepOffline() {
+    let started = false;
+    const start = () => {
+        if (started)
+            return;
+        started = true;
+        observer.disconnect();
+        navigator.serviceWorker.register('sw.js').catch(error => console.warn(error));
+    };
+    const fetched = entries => entries.some(entry => entry.name.endsWith(`/${laterFace}`));
+    const observer = new PerformanceObserver(list => fetched(list.getEntries()) && start());
+    observer.observe({ type: 'resource' });
+    if (fetched(performance.getEntriesByType('resource')))
+        start();
+    // Should the face never come, the rest is kept all the same.
+    setTimeout(start, 30000);
+}
+
 // The program's code, fetched with its progress shown.
 async function fetchProgram(url) {
     const response = await fetch(url);
@@ -170,10 +194,8 @@ async function start() {
                 onLoaded: () => {
                     status.hidden = true;
                     watchProgram(factor);
-                    // Kept for offline use once running, so that caching
-                    // never competes with the first start.
                     if ('serviceWorker' in navigator && isSecureContext)
-                        navigator.serviceWorker.register('sw.js').catch(error => console.warn(error));
+                        keepOffline();
                 },
                 onExit: exit => {
                     screen.hidden = true;

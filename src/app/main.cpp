@@ -13,6 +13,8 @@
 #include <memory>
 
 #ifdef Q_OS_WASM
+#include "app/extraface.h"
+
 #include <QTimer>
 
 #include <emscripten.h>
@@ -43,5 +45,8 @@ int main(int argc, char *argv[])
     QApplication::instance()->installEventFilter(&ends);
 #endif
     const std::unique_ptr<QWidget> window(startApplication());
+#ifdef Q_OS_WASM
+    fetchExtraFaceOnceShown(window.get());
+#endif
     return QApplication::exec();
 }

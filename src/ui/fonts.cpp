@@ -6,8 +6,11 @@
 
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QWidget>
 
 #include <array>
 
@@ -16,7 +19,8 @@ namespace kanjiaid::ui {
 namespace {
 
 // Japanese faces, best first. IPAPGothic is the metric twin of MS PGothic,
-// which Windows also lists under its Japanese name.
+// which Windows also lists under its Japanese name; "kanjiaid Gothic" is the
+// part of it that the program carries where no face is installed.
 QStringList japaneseFamilies()
 {
     return {
@@ -26,15 +30,17 @@ QStringList japaneseFamilies()
         QStringLiteral("Noto Sans CJK JP"),
         QStringLiteral("VL PGothic"),
         QStringLiteral("Droid Sans Fallback"),
+        QStringLiteral("kanjiaid Gothic"),
     };
 }
 
 // The face asked for, then Arial's metric twins (narrow enough for the fixed
-// layout), then a wide sans, then the Japanese faces for any kanji.
+// layout; "kanjiaid Sans" is the Latin part of Liberation Sans the program
+// carries), then a wide sans, then the Japanese faces for any kanji.
 QStringList sansFamilies(const QString &designed)
 {
     return QStringList { designed, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-        QStringLiteral("DejaVu Sans") }
+        QStringLiteral("kanjiaid Sans"), QStringLiteral("DejaVu Sans") }
     + japaneseFamilies();
 }
 
@@ -111,6 +117,26 @@ void addBundledFonts()
     QDirIterator faces(QStringLiteral(":/kanjiaid-fonts"), QDir::Files);
     while (faces.hasNext())
         QFontDatabase::addApplicationFont(faces.next());
+}
+
+bool addLateFont(const QByteArray &face)
+{
+    const int id = QFontDatabase::addApplicationFontFromData(face);
+    if (id < 0)
+        return false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    for (const QString &family : QFontDatabase::applicationFontFamilies(id))
+        QFontDatabase::addApplicationFallbackFontFamily(QChar::Script_Han, family);
+#endif
+    // Adding a face empties Qt's font caches, but a control keeps the glyphs
+    // it has laid out: told that its font changed, it lays its text out anew.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        QEvent changed(QEvent::FontChange);
+        QCoreApplication::sendEvent(widget, &changed);
+        widget->update();
+    }
+    return true;
 }
 
 QFont japaneseFont(qreal pointSize)

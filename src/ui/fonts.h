@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QStringList>
 
@@ -36,6 +37,13 @@ enum class FontRole {
 // platform that offers none of its own (a browser). Call it before the first
 // font is asked for: the families are resolved once.
 void addBundledFonts();
+
+// Adds a face that arrives while the windows are up (in a browser, the rarer
+// kanji come after the first window is drawn) as a fallback for kanji, and
+// has every control lay its text out and draw it again, so
+// that what showed as empty boxes shows the face's glyphs. False, and nothing
+// changed, when the data is no face.
+bool addLateFont(const QByteArray &face);
 
 // Fonts of the roles, resolved against the installed families once per run.
 [[nodiscard]] QFont japaneseFont(qreal pointSize);

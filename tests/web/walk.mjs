@@ -276,6 +276,21 @@ await step('the page loads the program under its title, offering a screen reader
         'the window caption is not read');
 });
 
+await step('the face of the rarer kanji comes once, after the first window, and is taken', async () => {
+    const face = '/kanjiaid-gothic-extra.ttf';
+    await until(() => server.requests.some(request => request.path === face),
+        `the program never fetched ${face}`);
+    // The service worker, started after it, asks for it too, and is told it
+    // has not changed.
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    const paths = server.requests.map(request => request.path);
+    const sent = server.requests.filter(request => request.path === face && request.bytes > 0);
+    expect(sent.length === 1, `${face} was sent ${sent.length} times`);
+    expect(paths.indexOf(face) > paths.indexOf('/kanjiaid.wasm'), `${face} came before the program`);
+    const refused = console_.filter(line => line.includes(face.slice(1)));
+    expect(refused.length === 0, `the program says: ${refused.join('; ')}`);
+});
+
 await step('"bright", typed and searched for, is 明, record 182', async () => {
     await search(page, 'bright', '明');
     const kanji = await valueOf(page, 'Kanji');
