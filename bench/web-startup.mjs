@@ -107,7 +107,7 @@ const ms = values => `${median(values).toFixed(0)} ms`;
 console.log(`first paint in Chromium, median of ${runs} runs each:`);
 console.log(`  one label ${ms(times.label)}, kanjiaid ${ms(times.kanjiaid)};` +
             ` ratio ${(median(times.kanjiaid) / median(times.label)).toFixed(2)}`);
-console.log(`  the site, first visit: ${ms(times.first)}, ${median(bytes.first)} bytes sent (gzip)`);
+console.log(`  the site, first visit: ${ms(times.first)}, ${median(bytes.first)} bytes sent (as the server sends them: brotli where the site has it)`);
 console.log(`  the site, second visit: ${ms(times.repeat)}, ${median(bytes.repeat)} bytes sent`);
 console.log('  what a first visit fetched (bytes sent, as what):');
 for (const request of firstVisit)
