@@ -17,7 +17,8 @@
 set -euo pipefail
 
 packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools cmake g++ make dpkg-dev file reuse
-          fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core)
+          fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core
+          fonts-kanjistrokeorders python3-kanjidraw kanjidic-xml)
 for option in "$@"; do
     case $option in
         --tests)
@@ -27,7 +28,7 @@ for option in "$@"; do
                        desktop-file-utils appstream lintian devscripts) ;;
         --windows)
             packages+=(g++-mingw-w64-x86-64-posix ninja-build nsis icoutils debian-archive-keyring xz-utils
-                       wine libwine-dev xvfb x11-utils xdotool python3 python3-gi gir1.2-atspi-2.0) ;;
+                       fonttools wine libwine-dev xvfb x11-utils xdotool python3 python3-gi gir1.2-atspi-2.0) ;;
         --web)
             packages+=(emscripten ninja-build debian-archive-keyring xz-utils python3 fonttools python3-brotli zopfli) ;;
         --release)
