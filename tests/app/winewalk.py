@@ -48,8 +48,18 @@ class Wine:
         self.home = Path(self.prefix) / "drive_c" / "users" / user
 
     def run(self, *arguments, check=True):
-        result = subprocess.run(["wine", *arguments], env=self.env, capture_output=True,
-                                text=True, errors="replace")
+        # Right after the prefix's programs were killed, Wine's loader now and
+        # then fails to start the next one at all ("ShellExecuteEx failed:
+        # Internal error"): the program never ran, so it is started again,
+        # twice at most, and a program that ran is never run twice.
+        for attempt in range(3):
+            result = subprocess.run(["wine", *arguments], env=self.env, capture_output=True,
+                                    text=True, errors="replace")
+            if result.returncode == 0 or "ShellExecuteEx failed" not in result.stdout + result.stderr:
+                break
+            print(f"(Wine could not start {arguments[0]}; attempt {attempt + 2})")
+            self.settle()
+            time.sleep(2)
         if check and result.returncode != 0:
             raise WalkFailed(f"wine {' '.join(arguments)} ended with status {result.returncode}:"
                              f" {result.stdout}{result.stderr}")
