@@ -8,6 +8,9 @@
 // kanjiaid_screenshots OUTPUT_DIR [SCALE_SUFFIX]
 #include "app/startup.h"
 #include "support/guitest.h"
+#include "ui/controls.h"
+#include "writing/writingresources.h"
+#include "writing/writingwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -26,6 +30,21 @@ bool save(QWidget *window, const QString &path)
 {
     QApplication::processEvents();
     return window->grab().save(path);
+}
+
+// A stroke as a hand writes it in the middle of the square: bowed a little.
+QList<QPointF> handStroke(const kanjiaid::StrokeLine &stroke)
+{
+    const auto place = [](QPointF p) { return QPointF(0.1, 0.1) + p * 0.8 / 255; };
+    const QPointF start = place(stroke.start);
+    const QPointF end = place(stroke.end);
+    const QPointF across(start.y() - end.y(), end.x() - start.x());
+    QList<QPointF> points;
+    for (int i = 0; i <= 10; ++i) {
+        const double t = i / 10.0;
+        points << start + (end - start) * t + across * 0.08 * t * (1 - t);
+    }
+    return points;
 }
 
 } // namespace
@@ -42,6 +61,22 @@ int main(int argc, char *argv[])
     child<QPushButton>(dictionary.get(), QStringLiteral("Command2"))->click();
     child<QPushButton>(dictionary.get(), QStringLiteral("Command4"))->click();
     bool ok = save(dictionary.get(), out.filePath(QStringLiteral("dictionary%1.png").arg(suffix)));
+
+    // The writing window, for the kanji shown: five strokes written, the
+    // sixth written the wrong way and refused.
+    child<kanjiaid::ui::ClickableLabel>(dictionary.get(), QStringLiteral("Label1"))->click();
+    auto *writing = qobject_cast<kanjiaid::WritingWindow *>(
+        guitest::topLevel(QStringLiteral("WritingWindow")));
+    const kanjiaid::KanjiWriting *bright = kanjiaid::writingData().find(u"明");
+    if (writing == nullptr || bright == nullptr)
+        return 1;
+    for (int i = 0; i < 5; ++i)
+        writing->writeStroke(handStroke(bright->strokes[i]));
+    QList<QPointF> reversed = handStroke(bright->strokes[5]);
+    std::reverse(reversed.begin(), reversed.end());
+    writing->writeStroke(reversed);
+    ok = save(writing, out.filePath(QStringLiteral("writing%1.png").arg(suffix))) && ok;
+    writing->hide();
 
     child<QPushButton>(dictionary.get(), QStringLiteral("Command10"))->click();
     QWidget *expression = guitest::topLevel(QStringLiteral("Form2"));

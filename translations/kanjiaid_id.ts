@@ -266,6 +266,10 @@
         <source>Do you know that the most frequently used kanji (1945) consist of: (A) 152 basic form (single unit) Kanji (B) 483 Semantic compound Kanji (kanji with similar meaning based on its classifiers/parts), (C) 1310 Phonetic compound Kanji (Kanji with same/similar pronounciation based on its left/right/up/down part or bushu)? By remembering the onyomi reading of Phonetic compound Kanji, you can easily guess the pronounciation of almost 67 % of them!</source>
         <translation>Tahukah Anda bahwa kanji yang paling sering digunakan (1945) terdiri atas: (A) 152 kanji bentuk dasar (satu unsur), (B) 483 kanji gabungan semantis (kanji dengan makna serupa berdasarkan penggolong/bagiannya), (C) 1310 kanji gabungan fonetis (kanji dengan lafal sama/serupa berdasarkan bagian kiri/kanan/atas/bawahnya atau bushu)? Dengan mengingat bacaan onyomi kanji gabungan fonetis, Anda dapat dengan mudah menebak lafal hampir 67 % di antaranya!</translation>
     </message>
+    <message>
+        <source>Press the kanji, or Ctrl+K, to practise writing it</source>
+        <translation>Tekan kanji ini, atau Ctrl+K, untuk berlatih menulisnya</translation>
+    </message>
 </context>
 <context>
     <name>kanjiaid::Form2</name>
@@ -370,6 +374,342 @@
     <message>
         <source>That kanji isn&apos;t in this dictionary yet.</source>
         <translation>Kanji itu belum ada dalam kamus ini.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>A second action of a character&apos;s cell, for screen readers: opens the writing practice</extracomment>
+        <translation>Tulis</translation>
+    </message>
+    <message>
+        <source>Double-click a kanji, or choose it and press Ctrl+K, to practise writing it</source>
+        <translation>Klik dua kali sebuah kanji, atau pilih lalu tekan Ctrl+K, untuk berlatih menulisnya</translation>
+    </message>
+</context>
+<context>
+    <name>kanjiaid::WritingWindow</name>
+    <message>
+        <source>Velmora University: Kanji Writing Practice</source>
+        <translation>Velmora University: Latihan Menulis Kanji</translation>
+    </message>
+    <message>
+        <source>Loading the stroke order…</source>
+        <translation>Memuat urutan goresan…</translation>
+    </message>
+    <message>
+        <source>Stroke order</source>
+        <translation>Urutan goresan</translation>
+    </message>
+    <message>
+        <source>Kanji</source>
+        <translation>Kanji</translation>
+    </message>
+    <message>
+        <source>Kunyomi</source>
+        <translation>Kunyomi</translation>
+    </message>
+    <message>
+        <source>Onyomi</source>
+        <translation>Onyomi</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Arti</translation>
+    </message>
+    <message>
+        <source>Indonesian word</source>
+        <translation>Kata dalam bahasa Indonesia</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>Kunyomi:</source>
+        <translation>Kunyomi:</translation>
+    </message>
+    <message>
+        <source>Onyomi:</source>
+        <translation>Onyomi:</translation>
+    </message>
+    <message>
+        <source>Meaning:</source>
+        <translation>Arti:</translation>
+    </message>
+    <message>
+        <source>Indonesian:</source>
+        <translation>Bahasa Indonesia:</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Tulis</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <extracomment>Writing over the stroke order, drawn faintly in the square</extracomment>
+        <translation>Jiplak</translation>
+    </message>
+    <message>
+        <source>Find by drawing</source>
+        <translation>Cari dengan menggambar</translation>
+    </message>
+    <message>
+        <source>Writing square</source>
+        <translation>Kotak menulis</translation>
+    </message>
+    <message>
+        <source>Write here with the mouse, a pen or a finger, one stroke at a time; each stroke is judged when it is finished</source>
+        <translation>Tulis di sini dengan tetikus, pena, atau jari, satu goresan setiap kali; setiap goresan dinilai begitu selesai</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Tanggapan</translation>
+    </message>
+    <message>
+        <source>Closest:</source>
+        <translation>Paling mirip:</translation>
+    </message>
+    <message>
+        <source>Describe the next stroke</source>
+        <translation>Jelaskan goresan berikutnya</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <extracomment>Starts writing the same kanji again</extracomment>
+        <translation>Ulangi</translation>
+    </message>
+    <message>
+        <source>Next kanji</source>
+        <translation>Kanji berikutnya</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Bantuan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>The stroke order could not be loaded. Check the connection, then open this window again.</source>
+        <translation>Urutan goresan tidak dapat dimuat. Periksa sambungan, lalu buka jendela ini lagi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drawn with its %n stroke(s) numbered in writing order</source>
+        <translation>
+            <numerusform>%1 digambar dengan %n goresannya bernomor menurut urutan menulis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stroke(s)</source>
+        <translation>
+            <numerusform>%n goresan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>radical %1 %2</source>
+        <extracomment>The classical (Kangxi) radical: its number, then its form</extracomment>
+        <translation>radikal %1 %2</translation>
+    </message>
+    <message>
+        <source>school grade %1</source>
+        <translation>kelas %1 sekolah dasar</translation>
+    </message>
+    <message>
+        <source>taught in secondary school</source>
+        <translation>diajarkan di sekolah menengah</translation>
+    </message>
+    <message>
+        <source>not taught at school</source>
+        <translation>tidak diajarkan di sekolah</translation>
+    </message>
+    <message>
+        <source>frequency rank %1</source>
+        <extracomment>Its rank among the 2,500 kanji most used in newspapers</extracomment>
+        <translation>peringkat kekerapan %1</translation>
+    </message>
+    <message>
+        <source>not among the 2,500 most used</source>
+        <translation>tidak termasuk 2.500 yang paling sering dipakai</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between facts</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Write %1 in the square, stroke by stroke.</source>
+        <translation>Tulis %1 di dalam kotak, goresan demi goresan.</translation>
+    </message>
+    <message>
+        <source>Trace %1 over its stroke order, stroke by stroke.</source>
+        <translation>Jiplak %1 di atas urutan goresannya, goresan demi goresan.</translation>
+    </message>
+    <message>
+        <source>Draw a kanji in its usual stroke order: the closest are offered below.</source>
+        <translation>Gambar sebuah kanji dengan urutan goresan yang biasa: yang paling mirip ditawarkan di bawah.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 of %2: good.</source>
+        <translation>Goresan %1 dari %2: bagus.</translation>
+    </message>
+    <message>
+        <source>Stroke %1: it goes the other way.</source>
+        <translation>Goresan %1: arahnya terbalik.</translation>
+    </message>
+    <message>
+        <source>Stroke %1: that is a later stroke.</source>
+        <translation>Goresan %1: itu goresan yang lebih belakang.</translation>
+    </message>
+    <message>
+        <source>Stroke %1: it starts in the wrong place.</source>
+        <translation>Goresan %1: awalnya di tempat yang salah.</translation>
+    </message>
+    <message>
+        <source>Stroke %1: it ends in the wrong place.</source>
+        <translation>Goresan %1: akhirnya di tempat yang salah.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Petunjuk: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Well done: you wrote %1 in %n stroke(s).</source>
+        <translation>
+            <numerusform>Bagus sekali: kamu menulis %1 dalam %n goresan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mistakes: %1.</source>
+        <translation>Kesalahan: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A kanji found by drawing, for screen readers: the kanji, then its meaning</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in the dictionary</source>
+        <translation>Tampilkan %1 di kamus</translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest to your %n stroke(s): %1.</source>
+        <translation>
+            <numerusform>Paling mirip dengan %n goresanmu: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between kanji</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>a dot at the %1</source>
+        <translation>sebuah titik di %1</translation>
+    </message>
+    <message>
+        <source>from the %1, %2</source>
+        <translation>dari %1, %2</translation>
+    </message>
+    <message>
+        <source>stroke %1 of %2: %3.</source>
+        <translation>goresan %1 dari %2: %3.</translation>
+    </message>
+    <message>
+        <source>Every stroke is written: press Again to write it once more.</source>
+        <translation>Semua goresan sudah ditulis: tekan Ulangi untuk menulisnya sekali lagi.</translation>
+    </message>
+    <message>
+        <source>Write the kanji in the square, one stroke at a time, in its stroke order; the diagram numbers each stroke where it starts. Each stroke is judged as you finish it: by where it starts and ends and which way it goes, not by its shape in between. After three tries at one stroke, a hint shows where it starts and which way it goes. Trace writes over the diagram; Find by drawing offers the kanji closest to what you draw. Ctrl+K opens this window from the dictionary or from a character of an expression.
+
+Stroke order diagrams: the KanjiStrokeOrders font by Ulrich Apel with the AAAA and Wadoku projects (BSD licence). Strokes: KanjiVG by Ulrich Apel (CC BY-SA 3.0). Strokes, radicals, grades and frequencies: KANJIDIC2 by the Electronic Dictionary Research and Development Group (CC BY-SA 3.0).</source>
+        <translation>Tulis kanji di dalam kotak, satu goresan setiap kali, menurut urutan goresannya; diagram memberi nomor setiap goresan di tempat goresan itu dimulai. Setiap goresan dinilai begitu selesai: menurut tempat awal dan akhirnya serta arahnya, bukan menurut bentuknya di antaranya. Setelah tiga kali mencoba satu goresan, sebuah petunjuk menunjukkan tempat awal dan arahnya. Jiplak menulis di atas diagram; Cari dengan menggambar menawarkan kanji yang paling mirip dengan gambaranmu. Ctrl+K membuka jendela ini dari kamus atau dari sebuah karakter ungkapan.
+
+Diagram urutan goresan: fon KanjiStrokeOrders oleh Ulrich Apel bersama proyek AAAA dan Wadoku (lisensi BSD). Goresan: KanjiVG oleh Ulrich Apel (CC BY-SA 3.0). Goresan, radikal, kelas dan kekerapan: KANJIDIC2 oleh Electronic Dictionary Research and Development Group (CC BY-SA 3.0).</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <comment>where a stroke starts</comment>
+        <translation>kiri atas</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <comment>where a stroke starts</comment>
+        <translation>atas</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <comment>where a stroke starts</comment>
+        <translation>kanan atas</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <comment>where a stroke starts</comment>
+        <translation>kiri</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <comment>where a stroke starts</comment>
+        <translation>tengah</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <comment>where a stroke starts</comment>
+        <translation>kanan</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <comment>where a stroke starts</comment>
+        <translation>kiri bawah</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <comment>where a stroke starts</comment>
+        <translation>bawah</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <comment>where a stroke starts</comment>
+        <translation>kanan bawah</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <comment>the way a stroke goes</comment>
+        <translation>ke kanan</translation>
+    </message>
+    <message>
+        <source>down and to the right</source>
+        <comment>the way a stroke goes</comment>
+        <translation>ke kanan bawah</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <comment>the way a stroke goes</comment>
+        <translation>ke bawah</translation>
+    </message>
+    <message>
+        <source>down and to the left</source>
+        <comment>the way a stroke goes</comment>
+        <translation>ke kiri bawah</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <comment>the way a stroke goes</comment>
+        <translation>ke kiri</translation>
+    </message>
+    <message>
+        <source>up and to the left</source>
+        <comment>the way a stroke goes</comment>
+        <translation>ke kiri atas</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <comment>the way a stroke goes</comment>
+        <translation>ke atas</translation>
+    </message>
+    <message>
+        <source>up and to the right</source>
+        <comment>the way a stroke goes</comment>
+        <translation>ke kanan atas</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include "dictionary/form1.h"
 #include "expression/form2.h"
+#include "writing/writingwindow.h"
 
 namespace kanjiaid {
 
@@ -19,6 +20,7 @@ WindowSwitcher::WindowSwitcher(Form1 *dictionary, const QString &applicationTitl
     connect(
         dictionary, &Form1::expressionWindowRequested, this, &WindowSwitcher::showExpressionWindow);
     connect(dictionary, &Form1::exitRequested, this, &WindowSwitcher::closeExpressionWindow);
+    connect(dictionary, &Form1::writingRequested, this, &WindowSwitcher::showWritingWindow);
 }
 
 WindowSwitcher::~WindowSwitcher() = default;
@@ -30,6 +32,8 @@ void WindowSwitcher::showExpressionWindow()
         m_expression = std::make_unique<Form2>(m_title, m_dictionary->backgroundColour());
         connect(m_expression.get(), &Form2::mainWindowRequested, this,
             &WindowSwitcher::showDictionaryWindow);
+        connect(
+            m_expression.get(), &Form2::writingRequested, this, &WindowSwitcher::showWritingWindow);
     }
     m_expression->show();
     m_expression->raise();
@@ -50,6 +54,27 @@ void WindowSwitcher::closeExpressionWindow()
 {
     if (m_expression)
         m_expression->hide();
+    if (m_writing)
+        m_writing->hide();
+}
+
+void WindowSwitcher::showWritingWindow(int row)
+{
+    if (!m_writing) {
+        m_writing = std::make_unique<WritingWindow>(m_title);
+        connect(
+            m_writing.get(), &WritingWindow::recordRequested, this, &WindowSwitcher::showRecord);
+    }
+    m_writing->showRecord(row);
+    m_writing->show();
+    m_writing->raise();
+    m_writing->activateWindow();
+}
+
+void WindowSwitcher::showRecord(int row)
+{
+    m_dictionary->showRecordFromElsewhere(row);
+    showDictionaryWindow();
 }
 
 } // namespace kanjiaid

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -119,7 +120,8 @@ void Form1::createControls()
     Label14 = label("Label14", tr("Record number:"), twipsRect(240, 3000, 1215, 255));
     //: Spoken names of the labels that show a record's fields
     Label15 = value("Label15", tr("Record number"), twipsRect(1560, 3000, 615, 255));
-    Label1 = value("Label1", tr("Kanji"), twipsRect(2520, 3240, 1215, 855));
+    Label1 = ui::makeClickableLabel(
+        client, QStringLiteral("Label1"), tr("Kanji"), twipsRect(2520, 3240, 1215, 855));
     Label1->setFont(ui::japaneseFont(24));
     Command3 = button("Command3", tr("Hear the kunyomi sound"), twipsRect(5400, 3240, 1335, 735));
     Label5 = label("Label5", tr("The Kanji and its onyomi:"), twipsRect(240, 3360, 1935, 375));
@@ -150,6 +152,18 @@ void Form1::createControls()
     Help = menuBar()->addAction(tr("Help"));
     Help->setObjectName(QStringLiteral("Help"));
 
+    // Writing practice opens from the shown kanji, and from the keyboard
+    // through a shortcut of the window's own: no menu item, no stop in the
+    // focus order.
+    m_writeKanji = new QAction(this);
+    m_writeKanji->setObjectName(QStringLiteral("writeKanji"));
+    m_writeKanji->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_writeKanji->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_writeKanji);
+    const QString writeHint = tr("Press the kanji, or Ctrl+K, to practise writing it");
+    Label1->setToolTip(writeHint);
+    Label1->setAccessibleDescription(writeHint);
+
     // Keyboard order follows the tab indices; labels take no focus.
     QWidget *const chain[] = { Command1, Command2, Text1, Command3, Command4, Command5, Command6,
         Command7, Command8, Command9, Command10 };
@@ -168,6 +182,8 @@ void Form1::createControls()
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
     connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
     connect(Help, &QAction::triggered, this, &Form1::Help_Click);
+    connect(Label1, &ui::ClickableLabel::clicked, this, &Form1::Label1_Click);
+    connect(m_writeKanji, &QAction::triggered, this, &Form1::Label1_Click);
 
     resize(minimumSizeHint());
 }
@@ -193,7 +209,8 @@ void Form1::Form_Load()
 
 void Form1::clearRecordLabels()
 {
-    for (ui::ValueLabel *value : { Label1, Label3, Label2, Label11, Label13, Label15, Label18 })
+    for (ui::ValueLabel *value : std::initializer_list<ui::ValueLabel *> {
+             Label1, Label3, Label2, Label11, Label13, Label15, Label18 })
         value->setValue({});
 }
 
@@ -335,6 +352,29 @@ void Form1::Help_Click()
         "pronounciation based on its left/right/up/down part or bushu)? By remembering the onyomi "
         "reading of Phonetic compound Kanji, you can easily guess the pronounciation of almost 67 "
         "% of them!"));
+}
+
+void Form1::Label1_Click()
+{
+    const QString kanji = Label1->text();
+    if (kanji.isEmpty())
+        return;
+    // The kanji shown is the current record's; should it ever not be, the
+    // first record of that kanji stands for it.
+    const KanjiTable &table = KanjiData();
+    int row = CurrentRecord;
+    if (table(row, KanjiColumn) != kanji)
+        row = findRecord(table, RecordCount(), KanjiColumn, kanji);
+    if (row > 0)
+        Q_EMIT writingRequested(row);
+}
+
+void Form1::showRecordFromElsewhere(int row)
+{
+    if (row < 1 || row > RecordCount())
+        return;
+    CurrentRecord = static_cast<qint16>(row);
+    showRecord(row);
 }
 
 void Form1::Command1_Click()

@@ -20,13 +20,14 @@ class QPushButton;
 namespace kanjiaid {
 
 namespace ui {
+class ClickableLabel;
 class ValueLabel;
-}
+} // namespace ui
 
 // The dictionary window: look up a word in either direction, browse the
 // records, toggle the details, read the help text, exit.
 //
-// It knows nothing of the expression window; it asks for it, and announces
+// It knows nothing of the other windows; it asks for them, and announces
 // the end of the program, through its signals.
 class Form1 : public QMainWindow
 {
@@ -57,8 +58,16 @@ public:
     void Command10_Click(); // Check Expression
     void Help_Click();
 
+    // The shown kanji, pressed (or Ctrl+K): asks for its writing practice.
+    void Label1_Click();
+
+    // Shows a record as browsing shows it, and makes it the current one.
+    void showRecordFromElsewhere(int row);
+
 Q_SIGNALS:
     void expressionWindowRequested();
+    // The student asks to practise writing the kanji of this record.
+    void writingRequested(int row);
     // Emitted before the window closes for good, so the other window can go too.
     void exitRequested();
 
@@ -84,7 +93,7 @@ private:
     qint16 DetailsShown = 0; // 0 false, -1 true
     qint16 CurrentRecord = 0;
 
-    ui::ValueLabel *Label1 = nullptr;
+    ui::ClickableLabel *Label1 = nullptr;
     ui::ValueLabel *Label2 = nullptr;
     ui::ValueLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
@@ -114,6 +123,7 @@ private:
     QPushButton *Command10 = nullptr;
     QLineEdit *Text1 = nullptr;
     QAction *Help = nullptr;
+    QAction *m_writeKanji = nullptr; // Ctrl+K; in no menu
 };
 
 } // namespace kanjiaid

@@ -14,9 +14,11 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -126,6 +128,10 @@ void Form2::createAnalyserControls()
         this, QStringLiteral("Command5"), tr("Back to Main"), twipsRect(4680, 1560, 1332, 372));
 
     const QFont gridFont = ui::japaneseFont(12);
+    //: A second action of a character's cell, for screen readers: opens the writing practice
+    const QString write = tr("Write");
+    const QString writeHint = tr("Double-click a kanji, or choose it and press Ctrl+K, to"
+                                 " practise writing it");
     for (int i = 0; i < GridSize; ++i) {
         const int column = i % 15;
         const int width = column == NarrowColumn ? 255 : 375;
@@ -136,14 +142,27 @@ void Form2::createAnalyserControls()
         cell->setFont(gridFont);
         cell->setGeometry(twipsRect(GridColumnLefts[static_cast<std::size_t>(column)],
             GridRowTops[static_cast<std::size_t>(i / 15)], width, 255));
+        cell->setAlternateAction(write);
+        cell->setToolTip(writeHint);
+        cell->setAccessibleDescription(writeHint);
         connect(cell, &ui::ClickableLabel::clicked, this,
             [this, i] { Label2_Click(static_cast<qint16>(i)); });
+        connect(cell, &ui::ClickableLabel::alternateTriggered, this,
+            [this, i] { writeCell(static_cast<qint16>(i)); });
         Label2[static_cast<std::size_t>(i)] = cell;
     }
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
+
+    // A shortcut of the window's own: no stop in the focus order.
+    auto *writeChosen = new QAction(this);
+    writeChosen->setObjectName(QStringLiteral("writeKanji"));
+    writeChosen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    writeChosen->setShortcutContext(Qt::WindowShortcut);
+    addAction(writeChosen);
+    connect(writeChosen, &QAction::triggered, this, [this] { writeCell(SelectedIndex); });
 }
 
 void Form2::createConjugatorControls()
@@ -231,6 +250,16 @@ void Form2::Label2_Click(qint16 Index)
     }
     ui::setLabelBackground(Label2[static_cast<std::size_t>(Index)], Qt::white);
     Label1->setValue(kanjiSummary(KanjiData(), row));
+}
+
+void Form2::writeCell(qint16 Index)
+{
+    if (Index < 0 || Index >= GridSize)
+        return;
+    const int row
+        = lookupKanji(KanjiData(), RecordCount(), ExprChars[static_cast<std::size_t>(Index) + 1]);
+    if (row > 0)
+        Q_EMIT writingRequested(row);
 }
 
 void Form2::Command4_Click()

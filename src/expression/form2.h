@@ -30,7 +30,8 @@ class ValueLabel;
 // character and looks up a clicked kanji; conjugates a romaji verb.
 //
 // It asks for the dictionary window through mainWindowRequested(), both from
-// "Back to Main" and from its close box, and knows nothing else of it.
+// "Back to Main" and from its close box, and for writing practice through
+// writingRequested(), and knows nothing else of the other windows.
 class Form2 : public QWidget
 {
     Q_OBJECT
@@ -53,8 +54,15 @@ public:
     void Command5_Click(); // Back to Main
     void Label2_Click(qint16 Index);
 
+    // Asks for the writing practice of a cell's character, when it is a kanji
+    // of the records (a double click, a second action, or Ctrl+K on the cell
+    // chosen last).
+    void writeCell(qint16 Index);
+
 Q_SIGNALS:
     void mainWindowRequested();
+    // The student asks to practise writing the kanji of this record.
+    void writingRequested(int row);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

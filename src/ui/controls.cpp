@@ -32,11 +32,6 @@ constexpr bool namesItsValue = false;
 
 // Qt's own interface for a label offers its text only as the name, which a
 // value label keeps fixed; this one keeps the name and offers the text.
-//
-// A browser's screen reader learns of an object only its role and its name,
-// all Qt's browser platform passes on: there the name carries the value
-// after the fixed name ("Kanji: 明"), and a label that can be pressed is a
-// button, which the browser lets a screen reader press.
 class AccessibleValueLabel : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -93,8 +88,11 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (qobject_cast<const ClickableLabel *>(object()) != nullptr)
+        if (const auto *clickable = qobject_cast<const ClickableLabel *>(object())) {
+            if (!clickable->alternateAction().isEmpty())
+                names.prepend(clickable->alternateAction());
             names.prepend(pressAction());
+        }
         return names;
     }
     void doAction(const QString &actionName) override
@@ -102,6 +100,9 @@ public:
         auto *clickable = qobject_cast<ClickableLabel *>(object());
         if (clickable != nullptr && actionName == pressAction())
             clickable->click();
+        else if (clickable != nullptr && !actionName.isEmpty()
+            && actionName == clickable->alternateAction())
+            clickable->triggerAlternate();
         else
             QAccessibleWidget::doAction(actionName);
     }
@@ -230,10 +231,13 @@ void ValueLabel::setValue(const QString &value)
     }
 }
 
-ValueLabel *makeValueLabel(
+namespace {
+
+template <typename Label>
+Label *makeValue(
     QWidget *parent, const QString &name, const QString &accessibleName, const QRect &geometry)
 {
-    auto *label = new ValueLabel(parent);
+    auto *label = new Label(parent);
     label->setObjectName(name);
     label->setAccessibleName(accessibleName);
     // Values come from records and from pasted text: never markup.
@@ -242,6 +246,20 @@ ValueLabel *makeValueLabel(
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
     return label;
+}
+
+} // namespace
+
+ValueLabel *makeValueLabel(
+    QWidget *parent, const QString &name, const QString &accessibleName, const QRect &geometry)
+{
+    return makeValue<ValueLabel>(parent, name, accessibleName, geometry);
+}
+
+ClickableLabel *makeClickableLabel(
+    QWidget *parent, const QString &name, const QString &accessibleName, const QRect &geometry)
+{
+    return makeValue<ClickableLabel>(parent, name, accessibleName, geometry);
 }
 
 void ClickableLabel::click()
@@ -254,6 +272,25 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         click();
     QLabel::mouseReleaseEvent(event);
+}
+
+void ClickableLabel::setAlternateAction(const QString &name)
+{
+    m_alternateAction = name;
+}
+
+void ClickableLabel::triggerAlternate()
+{
+    if (!m_alternateAction.isEmpty())
+        Q_EMIT alternateTriggered();
+}
+
+// The first click of the two has done what a click does.
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        triggerAlternate();
+    QLabel::mouseDoubleClickEvent(event);
 }
 
 } // namespace kanjiaid::ui

@@ -91,7 +91,8 @@ ValueLabel *makeValueLabel(
     QWidget *parent, const QString &name, const QString &accessibleName, const QRect &geometry);
 
 // A value label that reports left-button clicks, and offers assistive
-// technology a press action that does the same.
+// technology a press action that does the same. It may do a second thing,
+// on a double click and as a second action of the name given.
 class ClickableLabel : public ValueLabel
 {
     Q_OBJECT
@@ -102,11 +103,25 @@ public:
     // Does what a left click does.
     void click();
 
+    void setAlternateAction(const QString &name);
+    [[nodiscard]] const QString &alternateAction() const { return m_alternateAction; }
+    // Does what a double click does, when the label has a second action.
+    void triggerAlternate();
+
 Q_SIGNALS:
     void clicked();
+    void alternateTriggered();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QString m_alternateAction;
 };
+
+// An empty plain-text clickable value label; values wrap at word boundaries.
+ClickableLabel *makeClickableLabel(
+    QWidget *parent, const QString &name, const QString &accessibleName, const QRect &geometry);
 
 } // namespace kanjiaid::ui
