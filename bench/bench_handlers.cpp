@@ -12,6 +12,9 @@
 #include "expression/form2.h"
 #include "store/kanjitable.h"
 #include "support/guitest.h"
+#include "writing/kanjifinder.h"
+#include "writing/strokejudge.h"
+#include "writing/writingresources.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -42,6 +45,9 @@ private Q_SLOTS:
     void labelClick();
     void conjugatorAllTicked();
     void conjugatorThroughput();
+    void judgeStroke_data();
+    void judgeStroke();
+    void findByDrawing();
 
 private:
     Form2 *openForm2();
@@ -165,6 +171,54 @@ void BenchHandlers::conjugatorThroughput()
     QVERIFY(letters > 0);
     qInfo("conjugator: %.0f verbs per second, all ten forms (%lld verbs in %.3f s)",
         rounds * verbs.size() / seconds, static_cast<long long>(rounds * verbs.size()), seconds);
+}
+
+// A stroke judged against the kanji of the records with the most strokes
+// (験, 18), at its middle: accepted, and refused (which also tries every
+// later stroke).
+void BenchHandlers::judgeStroke_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("accepted") << false;
+    QTest::newRow("refused") << true;
+}
+
+void BenchHandlers::judgeStroke()
+{
+    QFETCH(bool, refused);
+    loadWritingResources(this, [](bool) { });
+    const QList<KanjiWriting> &entries = writingData().entries();
+    QVERIFY(!entries.isEmpty());
+    const KanjiWriting &longest = *std::max_element(
+        entries.begin(), entries.end(), [](const KanjiWriting &a, const KanjiWriting &b) {
+            return a.strokes.size() < b.strokes.size();
+        });
+    const auto place = [](QPointF p) { return QPointF(0.1, 0.1) + p * 0.8 / ReferenceSide; };
+    StrokeJudge judge(longest.strokes, { 0, 0, 1, 1 });
+    const qsizetype middle = longest.strokes.size() / 2;
+    for (qsizetype i = 0; i < middle; ++i)
+        judge.judge({ place(longest.strokes[i].start), place(longest.strokes[i].end) });
+    const StrokeLine &next = longest.strokes[middle];
+    const QList<QPointF> stroke = refused
+        ? QList<QPointF> { place(next.end), place(next.start) }
+        : QList<QPointF> { place(next.start), (place(next.start) + place(next.end)) / 2,
+              place(next.end) };
+    QBENCHMARK {
+        QCOMPARE(judge.assess(stroke) == StrokeVerdict::Accepted, !refused);
+    }
+}
+
+// The five closest of the records' kanji to a whole drawing of one of 12 strokes.
+void BenchHandlers::findByDrawing()
+{
+    loadWritingResources(this, [](bool) { });
+    const QList<KanjiWriting> &entries = writingData().entries();
+    const auto drawn = std::find_if(entries.begin(), entries.end(),
+        [](const KanjiWriting &entry) { return entry.strokes.size() == 12; });
+    QVERIFY(drawn != entries.end());
+    QBENCHMARK {
+        QCOMPARE(findKanji(entries, drawn->strokes, 5).front().entry, &*drawn);
+    }
 }
 
 QTEST_MAIN(BenchHandlers)

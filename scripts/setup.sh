@@ -25,7 +25,7 @@ for option in "$@"; do
             packages+=(git xvfb x11-utils qt6-base-private-dev
                        weston qt6-wayland dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
                        clang libclang-rt-dev clang-tidy clang-format-19
-                       desktop-file-utils appstream lintian devscripts) ;;
+                       desktop-file-utils appstream lintian devscripts xdotool) ;;
         --windows)
             packages+=(g++-mingw-w64-x86-64-posix ninja-build nsis icoutils debian-archive-keyring xz-utils
                        fonttools wine libwine-dev xvfb x11-utils xdotool python3 python3-gi gir1.2-atspi-2.0) ;;

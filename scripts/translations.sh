@@ -12,8 +12,8 @@
 # a catalogue only where a text changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# English, the language of the sources, has a catalogue with no texts: it
-# stops the program's search through the desktop's languages.
+# English, the language of the sources, has a catalogue of its plural forms
+# alone: it also stops the program's search through the desktop's languages.
 languages=(en id)
 
 fail() {

@@ -6,10 +6,11 @@
     make-site.py SITE VERSION PROGRAM_DIR
 
 SITE is made anew from the program (PROGRAM_DIR: kanjiaid.js, kanjiaid.wasm,
-Qt's qtloader.js and the face the program fetches), the page beside this script, the icons and the
-page's translations from translations/. The service worker is given the
-version and a checksum of every other file, so that any change to the site
-reaches a browser that keeps it offline. Beside each file that compresses,
+Qt's qtloader.js, the face the program fetches and the writing window's
+resources), the page beside this script, the icons and the page's
+translations from translations/. The service worker is given the version
+and a checksum of every other file, so that any change to the site reaches a
+browser that keeps it offline. Beside each file that compresses,
 FILE.br and FILE.gz hold it compressed as small as brotli and zopfli make it, for a server
 that sends a compressed file as it is (nginx's brotli_static and
 gzip_static, Apache's MultiViews), the same bytes at every build. What a
@@ -34,6 +35,9 @@ LATER = "kanjiaid-gothic-extra.ttf"
 # What a first visit fetches after the first window: the face, then the
 # service worker, which alone asks for the faces' notice.
 AFTER_FIRST_WINDOW = {LATER, "sw.js", "fonts.txt"}
+# What no first visit fetches: the writing window's stroke data and face,
+# fetched when the window first opens, and kept from then on.
+ON_USE = ["kanjiaid-writing.rcc"]
 
 
 def page_catalogues():
@@ -103,7 +107,7 @@ def main():
     if site.exists():
         shutil.rmtree(site)
     site.mkdir(parents=True)
-    for name in ("kanjiaid.js", "kanjiaid.wasm", "qtloader.js", LATER):
+    for name in ("kanjiaid.js", "kanjiaid.wasm", "qtloader.js", LATER, *ON_USE):
         shutil.copyfile(program / name, site / name)
     for name in ("index.html", "manifest.webmanifest", "texts.js"):
         shutil.copyfile(HERE / name, site / name)
@@ -125,15 +129,17 @@ def main():
     worker = (HERE / "sw.js").read_text(encoding="utf-8")
     worker = fill(worker, "'@VERSION@'", json.dumps(f"{version}-{digest.hexdigest()[:16]}"))
     worker = fill(worker, "const files = []; // filled in by the site's build",
-                  f"const files = {json.dumps(files)};")
+                  f"const files = {json.dumps([name for name in files if name not in ON_USE])};")
+    worker = fill(worker, "const onUse = []; // filled in by the site's build",
+                  f"const onUse = {json.dumps(ON_USE)};")
     (site / "sw.js").write_text(worker, encoding="utf-8")
     compress(site)
 
 
 # What a first visit may cost at most, by the compression a server uses
-# (bytes are exact, so this is a check, not a timing): every file, as the
-# service worker keeps them all, and what comes before the first window.
-# The site stops being made past either.
+# (bytes are exact, so this is a check, not a timing): every file the
+# service worker keeps from the start, and what comes before the first
+# window. The site stops being made past either.
 BUDGET = {"brotli": 3_000_000, "gzip": 3_600_000}
 BEFORE_FIRST_WINDOW = {"brotli": 2_500_000}
 
@@ -164,10 +170,12 @@ def compress(site):
         rows.append((path.name, len(data), len(packed[".gz"]), len(packed[".br"])))
     def summed(label, chosen):
         return (label, *(sum(column) for column in list(zip(*chosen))[1:]))
-    first = summed("before the first window", [row for row in rows if row[0] not in AFTER_FIRST_WINDOW])
-    total = summed("in all", rows)
+    visit = [row for row in rows if row[0] not in ON_USE]
+    first = summed("before the first window", [row for row in visit if row[0] not in AFTER_FIRST_WINDOW])
+    total = summed("a first visit, in all", visit)
+    later = summed("when writing first opens", [row for row in rows if row[0] in ON_USE])
     print(f"   {'file':<28} {'bytes':>10} {'gzip':>10} {'brotli':>10}")
-    for row in rows + [first, total]:
+    for row in rows + [first, total, later]:
         print(f"   {row[0]:<28} {row[1]:>10} {row[2]:>10} {row[3]:>10}")
     column = {"gzip": 2, "brotli": 3}
     for what, sums, budget in (("a first visit", total, BUDGET),

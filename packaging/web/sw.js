@@ -12,6 +12,8 @@
 
 const version = '@VERSION@';
 const files = []; // filled in by the site's build
+// Fetched only when first used (the writing window's data), then kept.
+const onUse = []; // filled in by the site's build
 const cacheName = `kanjiaid-${version}`;
 
 self.addEventListener('install', event => {
@@ -32,8 +34,8 @@ self.addEventListener('activate', event => {
     })());
 });
 
-// The site's own files from the cache, everything else (nothing, today) from
-// the network.
+// The site's own files from the cache, everything else from the network; a
+// file of the site that is fetched when first used is kept once it comes.
 self.addEventListener('fetch', event => {
     if (event.request.method !== 'GET')
         return;
@@ -41,6 +43,14 @@ self.addEventListener('fetch', event => {
     // a worker that a new version has just replaced.
     event.respondWith((async () => {
         const cached = await caches.match(event.request, { cacheName, ignoreSearch: true });
-        return cached ?? fetch(event.request);
+        if (cached)
+            return cached;
+        const response = await fetch(event.request);
+        const url = new URL(event.request.url);
+        const name = url.pathname.slice(url.pathname.lastIndexOf('/') + 1);
+        if (response.ok && url.origin === self.location.origin && onUse.includes(name)
+            && (await caches.keys()).includes(cacheName))
+            await (await caches.open(cacheName)).put(event.request, response.clone());
+        return response;
     })());
 });

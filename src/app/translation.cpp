@@ -22,12 +22,14 @@ void installTranslation(const QLocale &locale)
     delete app->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly);
 
     // Qt tries the locale's interface languages in order. English has a
-    // catalogue too, an empty one, so that a language listed after it is
-    // never chosen; a locale with no language that has one (C, POSIX, any
-    // other) loads nothing, and the texts stay as written, in English.
+    // catalogue too, so that a language listed after it is never chosen; it
+    // holds only the English plural forms of the texts that count things. A
+    // locale with no language that has one (C, POSIX, any other) gets
+    // English's, so that a count never reads "stroke(s)".
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(
-            locale, QStringLiteral("kanjiaid"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    const QString directory = QStringLiteral(":/i18n");
+    if (!translator->load(locale, QStringLiteral("kanjiaid"), QStringLiteral("_"), directory)
+        && !translator->load(QStringLiteral("kanjiaid_en"), directory))
         return;
     translator->setObjectName(name);
     QCoreApplication::installTranslator(translator.get());

@@ -4,7 +4,10 @@
 #
 # Walks the real program on a real display server of its own, through its
 # accessibility interface (AT-SPI), as a screen reader would: the dictionary
-# window, a word searched for and the kanji found read from its label,
+# window, a word searched for and the kanji found read from its label, the
+# kanji pressed to open the writing window (on X11 the kanji is written there
+# with the mouse, one stroke the wrong way round first, and each verdict must
+# be heard; on Wayland the next stroke is described), "Close",
 # "Check Expression" to the expression window, an expression laid out, one
 # of its characters read and pressed and the answer read, "Back to Main",
 # the help text's message box closed with OK, and "Exit". The kanji and the
@@ -52,6 +55,18 @@ EXPRESSION = ("kanjiaid::Form2", "Kanji expression")
 RUN = ("kanjiaid::Form2", "RUN and click on any kanji below:")
 CHARACTER = ("kanjiaid::Form2", "Character %1")
 ANSWER = ("kanjiaid::Form2", "Kunyomi, onyomi and meaning")
+WRITING_CAPTION = ("kanjiaid::WritingWindow", "Velmora University: Kanji Writing Practice")
+WRITING_SQUARE = ("kanjiaid::WritingWindow", "Writing square")
+FEEDBACK = ("kanjiaid::WritingWindow", "Feedback")
+DESCRIBE = ("kanjiaid::WritingWindow", "Describe the next stroke")
+CLOSE = ("kanjiaid::WritingWindow", "Close")
+GOOD = ("kanjiaid::WritingWindow", "Stroke %1 of %2: good.")
+OTHER_WAY = ("kanjiaid::WritingWindow", "Stroke %1: it goes the other way.")
+WRITE_START = ("kanjiaid::WritingWindow", "Write %1 in the square, stroke by stroke.")
+WELL_DONE = ("kanjiaid::WritingWindow", "Well done: you wrote %1 in %n stroke(s).")
+# Where each stroke of the kanji searched for starts and ends (0 to 255 across
+# and down), from the data file the program's own are prepared from.
+STROKES = Path("/usr/lib/python3/dist-packages/kanjidraw/data.json")
 # What the records give for the walk's word and expression.
 SEARCHED_WORD, SEARCHED_KANJI = "bright", "明"
 EXPRESSION_TEXT, PRESSED_CELL, ANSWER_TEXT = "今日明", 3, "akarui; mei/myou; bright"
@@ -79,6 +94,37 @@ def catalogue(language):
             raise WalkFailed(f"{path.name} has no translation of {text}")
         return texts[text]
     return translate
+
+
+def plural(language, text, count):
+    """A text with %n, in this language, for the count (English and
+    Indonesian: one form, or the other for any other count)."""
+    if language != "en":
+        path = SOURCE_DIR / "translations" / f"kanjiaid_{language}.ts"
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            if context.findtext("name") != text[0]:
+                continue
+            for message in context.iter("message"):
+                if message.findtext("source") == text[1]:
+                    forms = [form.text for form in message.iter("numerusform")]
+                    return forms[0 if len(forms) == 1 or count == 1 else 1].replace("%n", str(count))
+        raise WalkFailed(f"{path.name} has no translation of {text}")
+    path = SOURCE_DIR / "translations" / "kanjiaid_en.ts"
+    for message in ElementTree.parse(path).getroot().iter("message"):
+        if message.findtext("source") == text[1]:
+            forms = [form.text for form in message.iter("numerusform")]
+            return forms[0 if count == 1 else 1].replace("%n", str(count))
+    raise WalkFailed(f"{path.name} has no plural forms of {text}")
+
+
+def strokes_of(kanji):
+    import json
+    if not STROKES.is_file():
+        raise WalkFailed(f"{STROKES} is missing (Debian package python3-kanjidraw)")
+    for group in json.loads(STROKES.read_text(encoding="utf-8")).values():
+        if kanji in group:
+            return group[kanji]
+    raise WalkFailed(f"{STROKES} has no strokes of {kanji}")
 
 
 def poll(find, seconds):
@@ -406,6 +452,68 @@ def walk(platform, language, program, out, grab):
             hidden(left)
             return found
 
+        step = "the kanji pressed: the writing window"
+        press(bus, kanji, text(KANJI))
+        writing = window(WRITING_CAPTION)
+        feedback = button(writing, FEEDBACK, Atspi.Role.LABEL)
+        started = text(WRITE_START).replace("%1", SEARCHED_KANJI)
+        wait_for(f"'{started}' in '{text(FEEDBACK)}'", lambda: read(feedback) == started)
+        x11_screenshot(text(WRITING_CAPTION), "writing")
+        strokes = strokes_of(SEARCHED_KANJI)
+
+        def heard(said):
+            if not poll(lambda: any(source == text(FEEDBACK) for source, _ in changes)
+                        and read(feedback) == said, 10):
+                raise WalkFailed(f"'{said}' not heard from '{text(FEEDBACK)}' within 10 s: it"
+                                 f" reads '{read(feedback)}'")
+            changes.clear()
+
+        if platform == "xcb":
+            step = f"{SEARCHED_KANJI} written with the mouse, each verdict heard"
+            Session.need("xdotool", "xdotool")
+            square = next((node for node in children(writing)
+                           if node.get_name() == text(WRITING_SQUARE)), None)
+            if square is None:
+                raise WalkFailed(f"no '{text(WRITING_SQUARE)}' in the writing window")
+            box = square.get_extents(Atspi.CoordType.SCREEN)
+            side = min(box.width, box.height) - 2
+            left, top = box.x + (box.width - side) / 2, box.y + (box.height - side) / 2
+
+            def draw(x1, y1, x2, y2):
+                """A stroke with the mouse, in five moves, on the square's middle 80 %."""
+                at = [(left + side * (0.1 + 0.8 * (x1 + (x2 - x1) * t / 5) / 255),
+                       top + side * (0.1 + 0.8 * (y1 + (y2 - y1) * t / 5) / 255)) for t in range(6)]
+                command = ["xdotool", "mousemove", "--sync", str(round(at[0][0])), str(round(at[0][1])),
+                           "mousedown", "1"]
+                for x, y in at[1:]:
+                    command += ["mousemove", str(round(x)), str(round(y))]
+                command += ["mouseup", "1"]
+                subprocess.run(command, env=session.env, check=True, capture_output=True)
+
+            changes.clear()
+            x1, y1, x2, y2 = strokes[0]
+            draw(x2, y2, x1, y1)  # the first stroke written the wrong way round
+            for number, (x1, y1, x2, y2) in enumerate(strokes, start=1):
+                if number == 1:
+                    heard(text(OTHER_WAY).replace("%1", "1"))
+                draw(x1, y1, x2, y2)
+                if number < len(strokes):
+                    heard(text(GOOD).replace("%1", str(number)).replace("%2", str(len(strokes))))
+            heard(plural(language, WELL_DONE, len(strokes)).replace("%1", SEARCHED_KANJI)
+                  + " " + text(("kanjiaid::WritingWindow", "Mistakes: %1.")).replace("%1", "1"))
+            x11_screenshot(text(WRITING_CAPTION), "writing-done")
+        else:
+            step = "the next stroke described, and heard"
+            changes.clear()
+            press(bus, button(writing, DESCRIBE), text(DESCRIBE))
+            wait_for(f"a description from '{text(FEEDBACK)}'",
+                     lambda: any(source == text(FEEDBACK) for source, _ in changes)
+                     and read(feedback) not in ("", started))
+
+        step = "Close the writing window"
+        press(bus, button(writing, CLOSE), text(CLOSE))
+        hidden(WRITING_CAPTION)
+
         step = "Check Expression"
         expression = switch(main_window, CHECK_EXPRESSION, EXPRESSION_CAPTION, MAIN_CAPTION)
         x11_screenshot(text(EXPRESSION_CAPTION), "expression")
@@ -461,6 +569,8 @@ def walk(platform, language, program, out, grab):
         session.end()
     print(f"PASS ({platform}, {language}): both windows shown and switched"
           f"{' and screenshot' if platform == 'xcb' else ''}; a search read and announced;"
+          " the kanji pressed, the writing window shown, "
+          f"{'the kanji written with the mouse, each verdict heard' if platform == 'xcb' else 'the next stroke described and heard'};"
           " an expression's character read and pressed, its answer read and announced;"
           " the help text's message box closed with OK; Exit ended the program with"
           " status 0, printing nothing")

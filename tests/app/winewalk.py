@@ -10,9 +10,10 @@
 # nothing. Each window is read through UI Automation (what Wine answers of
 # it) and walked with the keyboard: the dictionary window, Shift+Tab and
 # Space on "Check Expression", Shift+Tab and Space on "Back to Main", Alt
-# and Return for the help text, Return on its OK, then Exit from the
-# keyboard (Tab from Check Expression, Space), which must end the program
-# with status 0. Each window is found
+# and Return for the help text, Return on its OK, "bright" typed and searched
+# for and Ctrl+K, which must open the writing window, Escape, which must
+# close it, then Exit from the keyboard (Shift+Tab from the search button,
+# Space), which must end the program with status 0. Each window is found
 # by its title through X11 and screenshot. Then a silent uninstall, which
 # must leave no file, shortcut or Uninstall key.
 #   winewalk.py SETUP.EXE GRABWINDOW UIAREAD.EXE OUTPUT_DIR
@@ -27,8 +28,8 @@ import time
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache of the walker's module in the source tree
-from realwindow import (EXPRESSION_CAPTION, MAIN_CAPTION, MESSAGE_TITLE, Session,  # noqa: E402
-                        WalkFailed, catalogue, end_with_this_process, expect_end, poll,
+from realwindow import (EXPRESSION_CAPTION, MAIN_CAPTION, MESSAGE_TITLE, WRITING_CAPTION,  # noqa: E402
+                        Session, WalkFailed, catalogue, end_with_this_process, expect_end, poll,
                         screenshot)
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\kanjiaid"
@@ -243,9 +244,20 @@ def main():
         keys(wine.env, message, "Return")
         gone(MESSAGE_TITLE)
         # The keyboard is back where it left the window, on Check Expression,
-        # whose next stop is Exit (the window's first focus).
-        step = "Exit (Tab from Check Expression, Space)"
-        keys(wine.env, main_window, "Tab", "space")
+        # whose next stop is Exit (the window's first focus), then the search
+        # button and the search box.
+        step = "a search typed, then Ctrl+K: the writing window"
+        keys(wine.env, main_window, "Tab", "Tab", "Tab")
+        if xdotool(wine.env, "type", "--delay", "50", "bright").returncode != 0:
+            raise WalkFailed("xdotool could not type")
+        keys(wine.env, main_window, "shift+Tab", "space", "ctrl+k")
+        writing = window(wine.env, text(WRITING_CAPTION), 30)
+        shot(writing, "writing")
+        step = "Escape closes the writing window"
+        keys(wine.env, writing, "Escape")
+        gone(WRITING_CAPTION)
+        step = "Exit (Shift+Tab from the search button, Space)"
+        keys(wine.env, main_window, "shift+Tab", "space")
         expect_end(program, 15, 0, "Exit (see windows-at-failure.png on a timeout)",
                    lambda: shot(main_window, "at-failure"))
         wine.settle()
@@ -321,7 +333,8 @@ def main():
     print("PASS (Wine): installed silently, twice, with its shortcut and Uninstall key; the"
           " program the shortcut points at started; an install over it and an uninstall while it"
           " ran both stopped (status 2), changing nothing; both windows shown, named by UI"
-          " Automation, switched and screenshot, the help text opened and closed; Exit (Tab, Space)"
+          " Automation, switched and screenshot, the help text opened and closed; a search and"
+          " Ctrl+K opened the writing window, Escape closed it; Exit (Shift+Tab, Space)"
           " ended it with status 0; both windows at 144 and 192 dpi, scaled and screenshot;"
           " uninstalled, leaving nothing; the installer's pages in Indonesian, and its question"
           " while the program ran, screenshot; cancelled, it stopped with status 2")
