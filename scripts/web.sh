@@ -93,6 +93,9 @@ qt_options=(
     # program does reads.
     -DFEATURE_hijricalendar=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
     -DFEATURE_raster_fp=OFF -DFEATURE_sha3_fast=OFF -DFEATURE_mimetype_database=OFF
+    # No PNG codec: nothing the program shows in a browser is a picture (its
+    # window icon, which a browser's page does not show, is left without one).
+    -DFEATURE_png=OFF
     # Fewer, larger compilations: half the build time on two cores.
     -DQT_UNITY_BUILD=ON
 )

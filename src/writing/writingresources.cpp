@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPointer>
-#include <QRawFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QResource>
 
 #include <algorithm>
@@ -147,9 +148,10 @@ QFont strokeOrderFont(int pixelSize)
 
 bool strokeOrderFaceDraws(QStringView kanji)
 {
-    const QRawFont face = QRawFont::fromFont(strokeOrderFont(64));
-    return face.isValid() && face.familyName() == StrokeOrderFamily && kanji.size() == 1
-        && face.supportsCharacter(kanji.front());
+    // Without font merging, the metrics are the face's own alone.
+    const QFont face = strokeOrderFont(64);
+    return QFontInfo(face).family() == StrokeOrderFamily && kanji.size() == 1
+        && QFontMetrics(face).inFont(kanji.front());
 }
 
 } // namespace kanjiaid

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -164,19 +163,24 @@ void WritingWindow::createControls()
     m_indonesian = value("indonesian", tr("Indonesian word"), true);
     m_facts = value("facts", tr("Facts"));
 
-    auto *details = new QFormLayout;
-    details->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    details->addRow(m_kanji);
+    // Captions beside their values (a grid: a browser's program carries no
+    // form layout of Qt's).
+    auto *details = new QGridLayout;
+    details->setColumnStretch(1, 1);
+    details->addWidget(m_kanji, 0, 0, 1, 2);
     const auto row = [this, details](const char *name, const QString &caption, QLabel *shown) {
         QLabel *label = ui::makeLabel(this, QString::fromLatin1(name), caption, {});
         label->setBuddy(shown);
-        details->addRow(label, shown);
+        const int at = details->rowCount();
+        details->addWidget(label, at, 0);
+        details->addWidget(shown, at, 1);
     };
     row("kunyomiCaption", tr("Kunyomi:"), m_kunyomi);
     row("onyomiCaption", tr("Onyomi:"), m_onyomi);
     row("meaningCaption", tr("Meaning:"), m_meaning);
     row("indonesianCaption", tr("Indonesian:"), m_indonesian);
-    details->addRow(m_facts);
+    details->addWidget(m_facts, details->rowCount(), 0, 1, 2);
+    details->setRowStretch(details->rowCount(), 1);
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_diagram, 1);

@@ -65,8 +65,8 @@ OTHER_WAY = ("kanjiaid::WritingWindow", "Stroke %1: it goes the other way.")
 WRITE_START = ("kanjiaid::WritingWindow", "Write %1 in the square, stroke by stroke.")
 WELL_DONE = ("kanjiaid::WritingWindow", "Well done: you wrote %1 in %n stroke(s).")
 # Where each stroke of the kanji searched for starts and ends (0 to 255 across
-# and down), from the data file the program's own are prepared from.
-STROKES = Path("/usr/lib/python3/dist-packages/kanjidraw/data.json")
+# and down), from the data the program's own are prepared from.
+STROKES = Path(__file__).resolve().parents[1] / "writing" / "bright.json"
 # What the records give for the walk's word and expression.
 SEARCHED_WORD, SEARCHED_KANJI = "bright", "明"
 EXPRESSION_TEXT, PRESSED_CELL, ANSWER_TEXT = "今日明", 3, "akarui; mei/myou; bright"
@@ -119,12 +119,9 @@ def plural(language, text, count):
 
 def strokes_of(kanji):
     import json
-    if not STROKES.is_file():
-        raise WalkFailed(f"{STROKES} is missing (Debian package python3-kanjidraw)")
-    for group in json.loads(STROKES.read_text(encoding="utf-8")).values():
-        if kanji in group:
-            return group[kanji]
-    raise WalkFailed(f"{STROKES} has no strokes of {kanji}")
+    if kanji != "明":
+        raise WalkFailed(f"the walk knows the strokes of 明 only, not of {kanji}")
+    return json.loads(STROKES.read_text(encoding="utf-8"))
 
 
 def poll(find, seconds):

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The web release as a student meets it, in Debian's headless Chromium:
-//   node walk.mjs SITE OUTDIR CATALOGUE
+//   node walk.mjs SITE OUTDIR CATALOGUE STROKES
 // CATALOGUE is the Indonesian catalogue (translations/kanjiaid_id.ts), whose
-// texts the walk expects when the browser's language is Indonesian.
+// texts the walk expects when the browser's language is Indonesian; STROKES
+// a JSON file of 明's strokes, each [x1, y1, x2, y2] on a 0..255 square.
 // Each step is named; the first that fails ends the walk with its name, what
 // the browser's console said and what a screen reader reads of the page.
 // What the program shows is read as a screen reader reads it: through
@@ -16,7 +17,7 @@ import { devices } from 'playwright-core';
 import { launch } from './browser.mjs';
 import { serve } from './server.mjs';
 
-const [site, out, catalogue] = process.argv.slice(2);
+const [site, out, catalogue, writingStrokes] = process.argv.slice(2);
 fs.mkdirSync(out, { recursive: true });
 
 // The catalogue's translations by context and English text.
@@ -215,6 +216,61 @@ async function accessibilityTree(page) {
                         value: node.value?.value ?? '' }))
         .filter(node => ['button', 'textbox', 'checkbox', 'StaticText', 'menuitem', 'dialog']
             .includes(node.role) && (node.name || node.value));
+}
+
+// A stroke by touch, as a finger draws it: down, six moves, up.
+async function touchStroke(session, from, to) {
+    const at = t => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }];
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+    for (let i = 1; i <= 6; ++i)
+        await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(i / 6) });
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// The kanji shown pressed by touch: the writing window opens, its data comes
+// once, and 明 is written stroke by stroke with a finger, each verdict read;
+// the page neither scrolls nor zooms while the finger writes.
+async function writeByTouch(page) {
+    const kanjiButton = program(page).button('Kanji: 明');
+    await click(page, kanjiButton, { touch: true });
+    const started = 'Write 明 in the square, stroke by stroke.';
+    await until(async () => (await valueOf(page, 'Feedback')) === started,
+        `the writing window does not say "${started}"`, 20000);
+    const fetched = server.requests.filter(request => request.path.endsWith('/kanjiaid-writing.rcc'));
+    expect(fetched.length === 1, `the writing data was fetched ${fetched.length} times`);
+    // The square lies between the modes and the feedback, across the buttons' width.
+    const screen = page.locator('#screen');
+    const above = await screen.getByRole('radio', { name: 'Find by drawing' }).boundingBox();
+    const below = await screen.locator('textarea, button').filter({ hasText: /^Feedback/ })
+        .first().boundingBox();
+    const leftmost = await program(page).button('Again').boundingBox();
+    const rightmost = await program(page).button('Describe the next stroke').boundingBox();
+    expect(above && below && leftmost && rightmost, 'the writing window has no place on the screen');
+    const width = rightmost.x + rightmost.width - leftmost.x;
+    const height = below.y - (above.y + above.height);
+    const side = Math.min(width, height);
+    const square = { x: leftmost.x + (width - side) / 2, y: above.y + above.height + (height - side) / 2, side };
+    expect(side > 200, `the writing square is ${side} pixels wide`);
+    expect(square.x >= 0 && square.x + side <= 390 + 0.5, 'the writing square stands outside the width');
+    const strokes = JSON.parse(fs.readFileSync(writingStrokes, 'utf8'));
+    const place = ([x, y]) => ({ x: square.x + square.side * (0.1 + 0.8 * x / 255),
+                                  y: square.y + square.side * (0.1 + 0.8 * y / 255) });
+    const view = () => page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale,
+        visualViewport.offsetLeft, visualViewport.offsetTop].join(' '));
+    const before = await view();
+    const session = await page.context().newCDPSession(page);
+    for (const [number, [x1, y1, x2, y2]] of strokes.entries()) {
+        await touchStroke(session, place([x1, y1]), place([x2, y2]));
+        const said = number + 1 < strokes.length ? `Stroke ${number + 1} of ${strokes.length}: good.`
+            : `Well done: you wrote 明 in ${strokes.length} strokes. Mistakes: 0.`;
+        await until(async () => (await valueOf(page, 'Feedback')) === said,
+            `stroke ${number + 1}: the feedback does not read "${said}" but` +
+            ` "${await valueOf(page, 'Feedback')}"`);
+    }
+    await session.detach();
+    const after = await view();
+    expect(after === before, `writing moved or zoomed the page: ${before} became ${after}`);
+    await page.screenshot({ path: path.join(out, 'web-writing-phone.png') });
 }
 
 const languages = new WeakMap(); // page -> 'en' | 'id'
@@ -498,7 +554,7 @@ await step('in Indonesian, as the browser\'s language says', async () => {
     await context.close();
 });
 
-await step('on a phone: the window fits the width and works by touch', async () => {
+await step('on a phone: the window fits the width and works by touch, and 明 is written with a finger', async () => {
     const context = await browser.newContext({ ...devices['iPhone 13'], locale: 'en-GB' });
     const phone = await open(context);
     const shown = await visibleWindows(phone);
@@ -507,6 +563,7 @@ await step('on a phone: the window fits the width and works by touch', async () 
         `a window stands outside the width: ${JSON.stringify(shown)}`);
     await search(phone, 'bright', '明', { touch: true });
     await phone.screenshot({ path: path.join(out, 'web-phone.png') });
+    await writeByTouch(phone);
     await context.close();
 });
 

@@ -22,4 +22,5 @@ web_tools "$out/tools"
 echo "== the tests, in Chromium"
 node "$out/tools/suite.mjs" "$build" "$build/tests/browser-tests.txt"
 echo "== the site, as a student meets it"
-node "$out/tools/walk.mjs" "$build/site" "$out" "$here/../../translations/kanjiaid_id.ts"
+node "$out/tools/walk.mjs" "$build/site" "$out" "$here/../../translations/kanjiaid_id.ts" \
+    "$here/../writing/bright.json"
