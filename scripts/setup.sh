@@ -11,6 +11,8 @@
 #   scripts/setup.sh --tests    also what the test suite needs
 #   scripts/setup.sh --windows  also what the Windows release is made and
 #                               tested with
+#   scripts/setup.sh --wine     also what the Windows programs are walked
+#                               under Wine with
 #   scripts/setup.sh --web      also what the web release is made with
 #   scripts/setup.sh --web-tests  and what it is tested with
 #   scripts/setup.sh --release  also what scripts/release.sh checks a release with
@@ -28,7 +30,9 @@ for option in "$@"; do
                        desktop-file-utils appstream lintian devscripts xdotool) ;;
         --windows)
             packages+=(g++-mingw-w64-x86-64-posix ninja-build nsis icoutils debian-archive-keyring xz-utils
-                       fonttools wine libwine-dev xvfb x11-utils xdotool python3 python3-gi gir1.2-atspi-2.0) ;;
+                       fonttools libwine-dev wine xvfb x11-utils xdotool python3 python3-gi gir1.2-atspi-2.0) ;;
+        --wine)
+            packages+=(wine xvfb x11-utils xdotool python3 python3-gi gir1.2-atspi-2.0) ;;
         --web)
             packages+=(emscripten ninja-build debian-archive-keyring xz-utils python3 fonttools python3-brotli zopfli) ;;
         --release)

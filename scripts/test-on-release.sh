@@ -16,6 +16,11 @@
 #                machine's; its site is then copied to build-web/site
 #     web-test   the same with scripts/web.sh --test, and the walk's
 #                screenshots copied to build-web/walk
+#     wine-uia   what a UI Automation client reads and does of the Windows
+#                program this machine made (build-windows, by
+#                scripts/windows.sh --test) under the release's Wine, as
+#                root of the root (tests/app/winewalk.py --automation); its
+#                readings copied to build-windows/walk-wine-uia
 #     --as-root  run them as root; by default they run as an ordinary user
 #                who may use sudo without a password, in a clone in that
 #                user's home, after a user whose sudo asks for a password has
@@ -42,7 +47,7 @@ fail() {
     echo "test-on-release: $*" >&2
     exit 1
 }
-usage="usage: $0 [--as-root] bookworm|trixie [run] [test] [web|web-test]"
+usage="usage: $0 [--as-root] bookworm|trixie [run] [test] [web|web-test] [wine-uia]"
 arguments=("$@")
 as_user=1
 if [[ ${1:-} == --as-root ]]; then
@@ -58,8 +63,8 @@ esac
 commands=("$@")
 ((${#commands[@]})) || commands=(run test)
 for command in "${commands[@]}"; do
-    [[ $command =~ ^(run|test|web|web-test)$ ]] \
-        || { echo "test-on-release: unknown command '$command' (run, test, web or web-test)" >&2; exit 2; }
+    [[ $command =~ ^(run|test|web|web-test|wine-uia)$ ]] \
+        || { echo "test-on-release: unknown command '$command' (run, test, web, web-test or wine-uia)" >&2; exit 2; }
 done
 
 if [[ $(id -u) -ne 0 ]]; then
@@ -259,6 +264,30 @@ make_web() {
     ((status == 0)) || fail "scripts/web.sh${option:+ $option} failed on $release"
 }
 
+# The Windows program made on this machine, walked through UI Automation
+# under the root's Wine by root of the root; its readings are copied out,
+# owned as the checkout is, however the walk went.
+windows_build=$project/build-windows
+wine_uia() {
+    local file
+    for file in kanjiaid.exe tools/kanjiaid_uiaread.exe; do
+        [[ -f $windows_build/$file ]] \
+            || fail "no $windows_build/$file: scripts/windows.sh --test makes it"
+    done
+    [[ -d $root/root/kanjiaid ]] || clone "$root/root/kanjiaid"
+    install -d "$root/root/windows"
+    cp "$windows_build/kanjiaid.exe" "$windows_build/tools/kanjiaid_uiaread.exe" "$root/root/windows/"
+    local status=0
+    inside root "scripts/setup.sh --wine && tests/app/winewalk.py --automation \
+        /root/windows/kanjiaid.exe /root/windows/kanjiaid_uiaread.exe /root/wine-uia" || status=$?
+    rm -rf "$windows_build/walk-wine-uia"
+    if [[ -d $root/root/wine-uia ]]; then
+        cp -r "$root/root/wine-uia" "$windows_build/walk-wine-uia"
+        chown -R --reference="$project" "$windows_build/walk-wine-uia"
+    fi
+    ((status == 0)) || fail "the UI Automation walk failed under $release's Wine"
+}
+
 main() {
     # What earlier runs left: no mount of theirs is seen here.
     rm -rf --one-file-system "$store"/work-* "$store"/new-*
@@ -279,12 +308,15 @@ main() {
     for command in "${commands[@]}"; do
         what=scripts/$command.sh
         [[ $command == web-test ]] && what="scripts/web.sh --test"
+        [[ $command == wine-uia ]] && what="the UI Automation walk under Wine"
         echo "== $release: $what as $user (uid $(chroot "$root" id -u "$user")) in a bare root"
         step=$SECONDS
         if [[ $command == run ]]; then
             inside "$user" "$run_check" || fail "scripts/run.sh failed on $release as $user"
         elif [[ $command == web* ]]; then
             make_web
+        elif [[ $command == wine-uia ]]; then
+            wine_uia
         else
             inside "$user" scripts/test.sh || fail "scripts/test.sh failed on $release as $user"
         fi

@@ -13,7 +13,9 @@
 #                               window suites also on Qt's windows platform
 #                               at 96, 144 and 192 dpi), then installs,
 #                               walks and uninstalls the installer as a
-#                               student would, in a fresh Wine prefix
+#                               student would, in a fresh Wine prefix, and
+#                               walks the program through UI Automation
+#                               under Debian 13's Wine
 # Installs what is missing, as the README's commands do (sudo when not root).
 # Qt is built and kept as scripts/qt-source.sh says (the store
 # /var/cache/kanjiaid-windows-qt for root, ~/.cache/kanjiaid-windows-qt for
@@ -120,4 +122,15 @@ echo "== the installer under Wine, as a student meets it"
 }
 tests/app/winewalk.py "$setup" build/tools/kanjiaid_grabwindow "$build/tools/kanjiaid_uiaread.exe" \
     "$build/walk"
+
+# Debian 13's Wine 10 reads a Qt program's whole element tree through UI
+# Automation, which Debian 12's Wine 8 cannot: what a client reads and does
+# there is walked too, on Debian 12 in a bare Debian 13 root.
+echo "== what a UI Automation client reads and does under Debian 13's Wine"
+. /etc/os-release
+if [[ ${ID:-} == debian && ${VERSION_ID:-} == 12 ]]; then
+    scripts/test-on-release.sh --as-root trixie wine-uia
+else
+    tests/app/winewalk.py --automation "$exe" "$build/tools/kanjiaid_uiaread.exe" "$build/walk-wine-uia"
+fi
 echo "== made and tested in $((SECONDS - started)) s"

@@ -76,7 +76,10 @@ function completeAccessibility(root) {
         return element.getAttribute('name') || element.textContent || null;
     };
     // A text is announced from its second on: the first is what it shows as
-    // the screen reader starts, which it reads as it reads the window.
+    // the screen reader starts, which it reads as it reads the window. A
+    // value that can be pressed (the kanji found, a cell of the analyser) is
+    // a button named by its fixed name, then ": " and its value: it is
+    // announced whenever it is given a value.
     const filled = new WeakSet();
     const observer = new MutationObserver(records => {
         for (const record of records) {
@@ -88,6 +91,9 @@ function completeAccessibility(root) {
                 else if (target.textContent && target.getAttribute('aria-hidden') !== 'true')
                     announce(target.textContent);
             }
+            if (record.type === 'childList' && target?.tagName === 'BUTTON'
+                && target.textContent.includes(': ') && target.getAttribute('aria-hidden') !== 'true')
+                announce(target.textContent);
             for (const element of [target, ...record.addedNodes]) {
                 if (element?.nodeType !== Node.ELEMENT_NODE)
                     continue;

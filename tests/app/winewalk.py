@@ -17,6 +17,10 @@
 # by its title through X11 and screenshot. Then a silent uninstall, which
 # must leave no file, shortcut or Uninstall key.
 #   winewalk.py SETUP.EXE GRABWINDOW UIAREAD.EXE OUTPUT_DIR
+#   winewalk.py --automation PROGRAM.EXE UIAREAD.EXE OUTPUT_DIR
+#       only what a UI Automation client reads and does under this machine's
+#       Wine (Debian 13's Wine 10 reads more than Debian 12's Wine 8):
+#       automation_walk() below
 # The window titles are the ones the real-window walk expects (English).
 import hashlib
 import os
@@ -128,20 +132,160 @@ def keys(env, target, *names):
         time.sleep(0.3)
 
 
-def automation(wine, uiaread, title, path, depth):
+def automation(wine, uiaread, title, path, depth, invoke=None, seconds=8):
     """What a UI Automation client reads of the window, DEPTH levels deep (-1:
     all), as lines of fields, also written to the path; and its status. Wine
     8 answers for the window itself; asked for its elements, which Qt
     provides across the process, it stops answering (status 3), and the
-    program's own UI Automation with it."""
-    result = subprocess.run(["wine", uiaread, title, "8", str(depth)], env=wine.env,
-                            capture_output=True, text=True, errors="replace")
+    program's own UI Automation with it. With INVOKE, the element of that
+    name is pressed through its Invoke pattern: the last line says how.
+    SECONDS bounds the wait for the window, then for its elements."""
+    result = subprocess.run(["wine", uiaread, title, str(seconds), str(depth),
+                             *([invoke] if invoke else [])],
+                            env=wine.env, capture_output=True, text=True, errors="replace")
     path.write_text(result.stdout + result.stderr)
     lines = [line.split("\t") for line in result.stdout.splitlines()]
     if result.returncode not in (0, 3) or not lines or lines[0][:3] != ["0", "window", title]:
         raise WalkFailed(f"UI Automation read of '{title}' (status {result.returncode}):"
                          f" {result.stdout}{result.stderr}")
     return lines, result.returncode
+
+
+# What the dictionary window shows at start, by UI Automation's control type
+# and name (English), and what the value labels hold after "bright" is
+# searched for.
+DICTIONARY_CONTROLS = {
+    "button": ["English to Japanese", "Japanese to English", "Browse Up", "Browse Down",
+               "Check Expression", "Search for the word", "Show/hide Onyomi, Kunyomi, Example",
+               "Exit"],
+    "edit": ["Word to search"],
+    "text": ["English-Japanese Kanji Dictionary", "Version 1.01 (245 kanji of level 3 and 4)",
+             "JLPT", "Enter the English word:", "The Kunyomi:", "Record number:", "The Kanji and its onyomi:",
+             "Kanji level:", "Example(s) on Onyomi:",
+             "NOTE: ( ) on kunyomi indicates intransitif verb/jidoushi", "Record number", "Kanji",
+             "Kanji level"],
+    "menu item": ["Help"],
+}
+FOUND_VALUES = {"Kanji": "明", "Record number": " 182", "Kanji level": "3", "Word to search": "bright"}
+CELL, CELL_ANSWER = "Character 1", "That kanji isn't in this dictionary yet."
+# Wine answers an element at a time across the process: a whole window takes
+# seconds, more on a busy machine.
+READING_SECONDS = 40
+ANSWER_NAME = "Kunyomi, onyomi and meaning"
+
+
+def check_reading(lines, status, what, expected=None):
+    """Checks what was read, whether the reading ended or stopped: every
+    element a control of the window, each of the given names there when the
+    reading ended; returns a line saying how far it got."""
+    known = {name for names in DICTIONARY_CONTROLS.values() for name in names}
+    read = [line for line in lines[1:] if line[0] != "invoke"]
+    for line in read:
+        if len(line) < 6 or not line[0].isdigit():
+            raise WalkFailed(f"{what}: a line that is no element: {line}")
+    if expected and status == 0:
+        for kind, names in expected.items():
+            for name in names:
+                if not any(line[1] == kind and line[2] == name for line in read):
+                    raise WalkFailed(f"{what}: no {kind} named '{name}' in what was read")
+    named = [line[2] for line in read if line[2]]
+    unknown = [name for name in named if expected and name not in known]
+    if unknown:
+        raise WalkFailed(f"{what}: elements the window does not have: {unknown}")
+    return (f"{what}: {len(read) + 1} elements read"
+            + (" in all" if status == 0 else f", then it stopped answering after '{(named or ['the window'])[-1]}'"))
+
+
+def automation_walk(program, uiaread, out):
+    """What a UI Automation client reads of the installed program under this
+    machine's Wine, and what it can do: the dictionary window's tree at
+    start and after a search for "bright", each value label by name and
+    value, and a cell of the expression window pressed through Invoke. What
+    Wine cannot do is recorded, never taken as done: a stopped reading is
+    checked for what it read, and a value or an Invoke that Wine gives must
+    be right."""
+    version = subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip()
+    text = catalogue("en")
+    session = Session(out, "wine-uia")
+    wine = None
+    step = "start the display server"
+    report = [f"UI Automation under {version}"]
+    try:
+        Session.need("xdotool", "xdotool")
+        session.start_xvfb("1280x1024x24")
+        step = "make a fresh Wine prefix"
+        wine = Wine(session)
+        wine.run("wineboot", "-i")
+        wine.settle()
+        step = "the dictionary window's tree at start"
+        program_copy = Path(wine.prefix) / "drive_c" / "kanjiaid.exe"
+        shutil.copyfile(program, program_copy)
+        process = wine.start(program_copy, out / "kanjiaid-wine-uia.log")
+        main_window = window(wine.env, text(MAIN_CAPTION), 60)
+        lines, status = automation(wine, uiaread, text(MAIN_CAPTION), out / "uia-start.txt", -1,
+                                   seconds=READING_SECONDS)
+        report.append(check_reading(lines, status, "at start", DICTIONARY_CONTROLS))
+
+        step = "the dictionary window's tree after a search for 'bright'"
+        keys(wine.env, main_window, "Tab", "Tab")
+        if xdotool(wine.env, "type", "--delay", "50", "bright").returncode != 0:
+            raise WalkFailed("xdotool could not type")
+        keys(wine.env, main_window, "shift+Tab", "space")
+        time.sleep(1)
+        lines, status = automation(wine, uiaread, text(MAIN_CAPTION), out / "uia-found.txt", -1,
+                                   seconds=READING_SECONDS)
+        report.append(check_reading(lines, status, "after the search", DICTIONARY_CONTROLS))
+        values = []
+        for name, value in FOUND_VALUES.items():
+            line = next((line for line in lines[1:] if len(line) > 3 and line[2] == name), None)
+            if line is None:
+                values.append(f"'{name}' not read")
+            elif not line[3]:
+                values.append(f"'{name}' read by its name, with no value")
+            elif line[3] != value:
+                raise WalkFailed(f"'{name}' reads '{line[3]}', not '{value}'")
+            else:
+                values.append(f"'{name}' = '{value}'")
+        report.append("values: " + "; ".join(values))
+
+        step = "a cell of the expression window pressed through Invoke"
+        # From the search button: Shift+Tab twice is Check Expression; in
+        # the expression window, Tab twice is the expression box.
+        keys(wine.env, main_window, "shift+Tab", "shift+Tab", "space")
+        expression = window(wine.env, text(EXPRESSION_CAPTION))
+        keys(wine.env, expression, "Tab", "Tab")
+        if xdotool(wine.env, "type", "--delay", "50", "abc").returncode != 0:
+            raise WalkFailed("xdotool could not type")
+        keys(wine.env, expression, "shift+Tab", "space")
+        time.sleep(1)
+        lines, status = automation(wine, uiaread, text(EXPRESSION_CAPTION), out / "uia-invoke.txt",
+                                   -1, CELL, READING_SECONDS)
+        outcome = next((line for line in lines if line[0] == "invoke"), None)
+        if outcome is None:
+            report.append(f"Invoke: the reading stopped before '{CELL}' ({len(lines)} elements read)")
+        elif outcome[2] != "invoked":
+            report.append(f"Invoke of '{CELL}': {outcome[2]}")
+        else:
+            time.sleep(1)
+            lines, status = automation(wine, uiaread, text(EXPRESSION_CAPTION),
+                                       out / "uia-answer.txt", -1, seconds=READING_SECONDS)
+            answer = next((line for line in lines if len(line) > 3 and line[2] == ANSWER_NAME), None)
+            if answer is not None and answer[3] and answer[3] != CELL_ANSWER:
+                raise WalkFailed(f"after Invoke, '{ANSWER_NAME}' reads '{answer[3]}'")
+            report.append(f"Invoke of '{CELL}': invoked; '{ANSWER_NAME}' then reads"
+                          f" '{answer[3] if answer else '(not read)'}'")
+        wine.stop_all()
+        process.wait(timeout=30)
+    except Exception as error:  # whatever fails, the step is named
+        print(f"FAIL (Wine UI Automation) at step '{step}': {error}")
+        return 1
+    finally:
+        if wine is not None:
+            wine.end()
+        session.end()
+    (out / "uia-report.txt").write_text("\n".join(report) + "\n")
+    print("PASS (Wine UI Automation): " + "; ".join(report))
+    return 0
 
 
 def set_dpi(wine, dpi):
@@ -160,6 +304,14 @@ def digest(path):
 
 
 def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--automation":
+        out = Path(sys.argv[4])
+        out.mkdir(parents=True, exist_ok=True)
+        return automation_walk(Path(sys.argv[2]), sys.argv[3], out)
+    if len(sys.argv) != 5:
+        print("usage: winewalk.py SETUP.EXE GRABWINDOW UIAREAD.EXE OUTPUT_DIR\n"
+              "       winewalk.py --automation PROGRAM.EXE UIAREAD.EXE OUTPUT_DIR")
+        return 2
     setup, grab, uiaread, out = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
     out.mkdir(parents=True, exist_ok=True)
     text = catalogue("en")
