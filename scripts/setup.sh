@@ -11,8 +11,8 @@
 #   scripts/setup.sh --tests    also what the test suite needs
 #   scripts/setup.sh --windows  also what the Windows release is made and
 #                               tested with
-#   scripts/setup.sh --wine     also what the Windows programs are walked
-#                               under Wine with
+#   scripts/setup.sh --wine     only what the Windows programs are walked
+#                               under Wine with (nothing is built)
 #   scripts/setup.sh --web      also what the web release is made with
 #   scripts/setup.sh --web-tests  and what it is tested with
 #   scripts/setup.sh --release  also what scripts/release.sh checks a release with
@@ -21,6 +21,8 @@ set -euo pipefail
 packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools cmake g++ make dpkg-dev file reuse
           fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core
           fonts-kanjistrokeorders python3-kanjidraw kanjidic-xml)
+# A walk of programs made elsewhere builds nothing.
+[[ "$*" == --wine ]] && packages=()
 for option in "$@"; do
     case $option in
         --tests)

@@ -249,19 +249,21 @@ std::string invoke(HUIANODE node)
     return "invoked";
 }
 
+// The patterns an element is asked whether it offers, by the property that tells.
+const struct
+{
+    PROPERTYID property;
+    const char *name;
+} OfferedPatterns[] = {
+    { UIA_IsInvokePatternAvailablePropertyId, "invoke" },
+    { UIA_IsValuePatternAvailablePropertyId, "value" },
+    { UIA_IsTextPatternAvailablePropertyId, "text" },
+};
+
 void write(HUIANODE node, int depth, bool callPatterns)
 {
     std::string patterns;
-    const struct
-    {
-        PROPERTYID property;
-        const char *name;
-    } available[] = {
-        { UIA_IsInvokePatternAvailablePropertyId, "invoke" },
-        { UIA_IsValuePatternAvailablePropertyId, "value" },
-        { UIA_IsTextPatternAvailablePropertyId, "text" },
-    };
-    for (const auto &pattern : available) {
+    for (const auto &pattern : OfferedPatterns) {
         if (Property(node, pattern.property).yes())
             patterns += (patterns.empty() ? "" : ",") + std::string(pattern.name);
     }
@@ -398,16 +400,7 @@ void walkClient(
         }
     }
     std::string patterns;
-    const struct
-    {
-        PROPERTYID property;
-        const char *name;
-    } available[] = {
-        { UIA_IsInvokePatternAvailablePropertyId, "invoke" },
-        { UIA_IsValuePatternAvailablePropertyId, "value" },
-        { UIA_IsTextPatternAvailablePropertyId, "text" },
-    };
-    for (const auto &offered : available) {
+    for (const auto &offered : OfferedPatterns) {
         VariantInit(&property);
         if (SUCCEEDED(element->GetCurrentPropertyValue(offered.property, &property))
             && property.vt == VT_BOOL && property.boolVal == VARIANT_TRUE)

@@ -54,8 +54,9 @@ function scaleFactor() {
 
 // Qt's browser platform gives each widget a shadow element for screen
 // readers, once one asks for it ("Enable Screen Reader"). Two things it
-// leaves out are made good here, as the elements appear: a text box and a
-// check box carry their names where a screen reader reads them, and what a
+// leaves out are made good here, as the elements appear: a text box, a
+// check box and a radio button carry their names where a screen reader
+// reads them, and what a
 // read-only text shows is announced when it changes, as a desktop's screen
 // reader announces a value label.
 const announcer = document.getElementById('announcer');
@@ -69,8 +70,11 @@ function announce(text) {
 
 function completeAccessibility(root) {
     // Qt writes a box's name as its text, and later as its "name"; what the
-    // box holds is its value.
+    // box holds is its value. A radio button's "name" is its group's, the
+    // same for all: its own is its text.
     const name = element => {
+        if (element.tagName === 'INPUT' && element.type === 'radio')
+            return element.textContent || null;
         if (element.tagName !== 'INPUT' && (element.tagName !== 'TEXTAREA' || element.readOnly))
             return null;
         return element.getAttribute('name') || element.textContent || null;

@@ -7,13 +7,13 @@
 #include "app/extraface.h"
 
 #include "ui/fonts.h"
+#include "ui/sitefile.h"
 
 #include <QByteArray>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
-#include <algorithm>
 #include <emscripten/fetch.h>
 #include <emscripten/html5.h>
 
@@ -38,13 +38,7 @@ void faceNotFetched(emscripten_fetch_t *fetch)
 
 EM_BOOL fetchFace(double /*time*/, void * /*data*/)
 {
-    emscripten_fetch_attr_t request;
-    emscripten_fetch_attr_init(&request);
-    std::ranges::copy("GET", request.requestMethod);
-    request.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-    request.onsuccess = faceFetched;
-    request.onerror = faceNotFetched;
-    emscripten_fetch(&request, FaceFile);
+    kanjiaid::ui::fetchSiteFile(FaceFile, faceFetched, faceNotFetched);
     return EM_FALSE;
 }
 

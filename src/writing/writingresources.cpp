@@ -8,19 +8,19 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QPointer>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QResource>
 
 #include <algorithm>
 #include <utility>
 
 #ifdef Q_OS_WASM
+#include "ui/sitefile.h"
+
 #include <QByteArray>
 #include <QList>
-
-#include <emscripten/fetch.h>
 #endif
 
 namespace kanjiaid {
@@ -113,13 +113,7 @@ void loadWritingResources(QObject *context, std::function<void(bool)> done)
     case State::NotAsked: {
         state = State::Fetching;
         waiting().append({ context, std::move(done) });
-        emscripten_fetch_attr_t request;
-        emscripten_fetch_attr_init(&request);
-        std::ranges::copy("GET", request.requestMethod);
-        request.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-        request.onsuccess = fetched;
-        request.onerror = notFetched;
-        emscripten_fetch(&request, ResourceFile);
+        ui::fetchSiteFile(ResourceFile, fetched, notFetched);
         return;
     }
     case State::Fetching:

@@ -238,18 +238,15 @@ async function writeByTouch(page) {
         `the writing window does not say "${started}"`, 20000);
     const fetched = server.requests.filter(request => request.path.endsWith('/kanjiaid-writing.rcc'));
     expect(fetched.length === 1, `the writing data was fetched ${fetched.length} times`);
-    // The square lies between the modes and the feedback, across the buttons' width.
+    // The modes are radio buttons, each read by its own name.
     const screen = page.locator('#screen');
-    const above = await screen.getByRole('radio', { name: 'Find by drawing' }).boundingBox();
-    const below = await screen.locator('textarea, button').filter({ hasText: /^Feedback/ })
-        .first().boundingBox();
-    const leftmost = await program(page).button('Again').boundingBox();
-    const rightmost = await program(page).button('Describe the next stroke').boundingBox();
-    expect(above && below && leftmost && rightmost, 'the writing window has no place on the screen');
-    const width = rightmost.x + rightmost.width - leftmost.x;
-    const height = below.y - (above.y + above.height);
-    const side = Math.min(width, height);
-    const square = { x: leftmost.x + (width - side) / 2, y: above.y + above.height + (height - side) / 2, side };
+    for (const mode of ['Write', 'Trace', 'Find by drawing'])
+        await screen.getByRole('radio', { name: mode, exact: true }).waitFor({ timeout: 10000 });
+    // The square is the largest one in the middle of the writing area.
+    const area = await screen.getByText('Writing square', { exact: true }).boundingBox();
+    expect(area, 'the writing square has no place on the screen');
+    const side = Math.min(area.width, area.height);
+    const square = { x: area.x + (area.width - side) / 2, y: area.y + (area.height - side) / 2, side };
     expect(side > 200, `the writing square is ${side} pixels wide`);
     expect(square.x >= 0 && square.x + side <= 390 + 0.5, 'the writing square stands outside the width');
     const strokes = JSON.parse(fs.readFileSync(writingStrokes, 'utf8'));
