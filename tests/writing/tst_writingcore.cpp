@@ -92,8 +92,7 @@ void TestWritingCore::everyRecordKanjiHasStrokesAsKanjidicCounts()
     QCOMPARE(m_data.entries().size(), kanji.size());
     for (const QString &k : kanji) {
         const KanjiWriting *entry = m_data.find(k);
-        QVERIFY2(entry, qPrintable(k));
-        QVERIFY2(entry->strokes.size() == entry->strokeCount, qPrintable(k));
+        QVERIFY2(entry != nullptr && entry->strokes.size() == entry->strokeCount, qPrintable(k));
     }
     const KanjiWriting *bright = m_data.find(u"明");
     QVERIFY(bright);
