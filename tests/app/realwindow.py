@@ -480,7 +480,7 @@ def walk(platform, language, program, out, grab):
                 """A stroke with the mouse, in five moves, on the square's middle 80 %."""
                 at = [(left + side * (0.1 + 0.8 * (x1 + (x2 - x1) * t / 5) / 255),
                        top + side * (0.1 + 0.8 * (y1 + (y2 - y1) * t / 5) / 255)) for t in range(6)]
-                command = ["xdotool", "mousemove", "--sync", str(round(at[0][0])), str(round(at[0][1])),
+                command = ["xdotool", "mousemove", str(round(at[0][0])), str(round(at[0][1])),
                            "mousedown", "1"]
                 for x, y in at[1:]:
                     command += ["mousemove", str(round(x)), str(round(y))]
