@@ -13,9 +13,16 @@
 #                                            web server
 #   SHA256SUMS                               their checksums
 #   scripts/release.sh [FOLDER]    makes it in FOLDER (default: release)
-#   scripts/release.sh --check     makes it, then again from a clone in
-#                                  another folder, later; every file must be
-#                                  the same, and diffoscope shows what is not
+#   scripts/release.sh --test [FOLDER]
+#                                  makes it from Windows and web builds that
+#                                  are tested and walked as they are made
+#                                  (scripts/windows.sh --test, scripts/web.sh
+#                                  --test): what is released is what was
+#                                  tested
+#   scripts/release.sh --check     makes it as --test does, then again, from
+#                                  a clone in another folder, later, without
+#                                  the tests; every file must be the same, and
+#                                  diffoscope shows what is not
 # Times written into a release are the commit's (SOURCE_DATE_EPOCH). The
 # Windows and web builds are scripts/windows.sh's and scripts/web.sh's.
 set -euo pipefail
@@ -27,10 +34,14 @@ fail() {
     exit 1
 }
 check=0
+test=0
 folder=$project/release
 case ${1:-} in
     --check) check=1 ;;
-    -*) echo "usage: $0 [FOLDER | --check]" >&2; exit 2 ;;
+    --test)
+        test=1
+        [[ -n ${2:-} ]] && folder=$(realpath -m "$2") ;;
+    -*) echo "usage: $0 [FOLDER | --test [FOLDER] | --check]" >&2; exit 2 ;;
     ?*) folder=$(realpath -m "$1") ;;
 esac
 
@@ -39,7 +50,7 @@ git diff --quiet HEAD -- || fail "the work tree differs from HEAD: a release is 
 
 if ((check)); then
     started=$SECONDS
-    "$0" "$folder"
+    "$0" --test "$folder"
     first=$SECONDS
     elsewhere=$(mktemp -d "${TMPDIR:-/tmp}/kanjiaid-rebuild.XXXXXX")
     trap 'rm -rf "$elsewhere"' EXIT
@@ -84,13 +95,16 @@ cp "$build/package/kanjiaid_${version}_$arch.deb" "$folder/kanjiaid_${version}_d
 git archive --format=tar.gz --prefix="kanjiaid-$version/" -o "$folder/kanjiaid-$version.tar.gz" HEAD
 
 # Every file is built afresh: a build folder keeps what an earlier build
-# wrote with its own times (Qt's resources carry one).
+# wrote with its own times (Qt's resources carry one). Built with their tests
+# or without, the released files are the same bytes.
 rm -rf build-windows build-web
-scripts/windows.sh
+tested=()
+((test)) && tested=(--test)
+scripts/windows.sh "${tested[@]}"
 cp "build-windows/kanjiaid.exe" "$folder/kanjiaid-$version.exe"
 cp "build-windows/kanjiaid-$version-setup.exe" "$folder/"
 
-scripts/web.sh
+scripts/web.sh "${tested[@]}"
 # Names sorted, owners and times fixed, gzip without a name or time.
 tar -C build-web --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
     --mtime="@$SOURCE_DATE_EPOCH" --mode=u+w,go-w,a+rX --transform="s,^site,kanjiaid-$version-web," \
