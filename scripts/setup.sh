@@ -34,7 +34,7 @@ for option in "$@"; do
             packages+=(g++-mingw-w64-x86-64-posix ninja-build nsis icoutils debian-archive-keyring xz-utils
                        fonttools libwine-dev wine xvfb x11-utils xdotool python3 python3-gi gir1.2-atspi-2.0) ;;
         --wine)
-            packages+=(wine xvfb x11-utils xdotool python3 python3-gi gir1.2-atspi-2.0) ;;
+            packages+=(wine xvfb x11-utils xdotool python3) ;;
         --web)
             packages+=(emscripten ninja-build debian-archive-keyring xz-utils python3 fonttools python3-brotli zopfli) ;;
         --release)

@@ -23,12 +23,14 @@ import pathlib
 import shutil
 import subprocess
 import sys
-import xml.etree.ElementTree as ElementTree
 
 import brotli
 
 HERE = pathlib.Path(__file__).resolve().parent
 PROJECT = HERE.parent.parent
+sys.path.insert(0, str(PROJECT / "translations"))
+sys.dont_write_bytecode = True  # no cache of the reader in the source tree
+import catalogue  # noqa: E402
 # The face of the rarer kanji, which the program fetches once its first
 # window is shown.
 LATER = "kanjiaid-gothic-extra.ttf"
@@ -42,20 +44,13 @@ ON_USE = ["kanjiaid-writing.rcc"]
 
 def page_catalogues():
     """The finished translations of the page's texts, by language."""
-    catalogues = {}
-    for ts in sorted((PROJECT / "translations").glob("kanjiaid_*.ts")):
-        language = ts.stem.removeprefix("kanjiaid_")
-        texts = {}
-        for context in ElementTree.parse(ts).getroot().iter("context"):
-            if context.findtext("name") != "page":
-                continue
-            for message in context.iter("message"):
-                translation = message.find("translation")
-                if translation is not None and translation.text and not translation.get("type"):
-                    texts[message.findtext("source")] = translation.text
+    found = {}
+    for language in catalogue.languages():
+        texts = {source: text for (context, source), text in catalogue.read(language).items()
+                 if context == "page" and isinstance(text, str)}
         if texts:
-            catalogues[language] = texts
-    return catalogues
+            found[language] = texts
+    return found
 
 
 # The faces the program carries are cut from Debian's, whose licences go

@@ -21,7 +21,7 @@
 #       only what a UI Automation client reads and does under this machine's
 #       Wine (Debian 13's Wine 10 reads more than Debian 12's Wine 8):
 #       automation_walk() below
-# The window titles are the ones the real-window walk expects (English).
+# The window titles are the ones tests/support/walking.py gives (English).
 import hashlib
 import os
 import shutil
@@ -31,10 +31,11 @@ import tempfile
 import time
 from pathlib import Path
 
-sys.dont_write_bytecode = True  # no cache of the walker's module in the source tree
-from realwindow import (EXPRESSION_CAPTION, MAIN_CAPTION, MESSAGE_TITLE, WRITING_CAPTION,  # noqa: E402
-                        Session, WalkFailed, catalogue, end_with_this_process, expect_end, poll,
-                        screenshot)
+sys.dont_write_bytecode = True  # no cache of the walk's modules in the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from walking import (EXPRESSION_CAPTION, MAIN_CAPTION, MESSAGE_TITLE, WRITING_CAPTION,  # noqa: E402
+                     Session, WalkFailed, catalogue, end_with_this_process, expect_end, poll,
+                     screenshot)
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\kanjiaid"
 SHORTCUT = "Kanji Learning Program.lnk"

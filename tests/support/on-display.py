@@ -17,9 +17,9 @@ import sys
 import tempfile
 from pathlib import Path
 
-sys.dont_write_bytecode = True  # no cache of the walker's module in the source tree
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "app"))
-from realwindow import Session, WalkFailed, end_with_this_process  # noqa: E402
+sys.dont_write_bytecode = True  # no cache of the walks' module in the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from walking import Session, WalkFailed, end_with_this_process  # noqa: E402
 
 
 def main():

@@ -3,8 +3,9 @@
 //
 // The web release as a student meets it, in Debian's headless Chromium:
 //   node walk.mjs SITE OUTDIR CATALOGUE STROKES
-// CATALOGUE is the Indonesian catalogue (translations/kanjiaid_id.ts), whose
-// texts the walk expects when the browser's language is Indonesian; STROKES
+// CATALOGUE is the Indonesian catalogue as translations/catalogue.py writes
+// it, whose texts the walk expects when the browser's language is
+// Indonesian; STROKES
 // a JSON file of 明's strokes, each [x1, y1, x2, y2] on a 0..255 square.
 // Each step is named; the first that fails ends the walk with its name, what
 // the browser's console said and what a screen reader reads of the page.
@@ -20,23 +21,13 @@ import { serve } from './server.mjs';
 const [site, out, catalogue, writingStrokes] = process.argv.slice(2);
 fs.mkdirSync(out, { recursive: true });
 
-// The catalogue's translations by context and English text.
+// The catalogue's translations by context and English text, as
+// translations/catalogue.py writes them.
 function readCatalogue(file) {
-    const unescape = text => text.replace(/&lt;/g, '<').replace(/&gt;/g, '>')
-        .replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, '&');
-    const texts = new Map();
-    for (const [, context, body] of fs.readFileSync(file, 'utf8')
-        .matchAll(/<context>\s*<name>([^<]*)<\/name>([\s\S]*?)<\/context>/g)) {
-        for (const [message] of body.matchAll(/<message>[\s\S]*?<\/message>/g)) {
-            const source = message.match(/<source>([^<]*)<\/source>/)?.[1];
-            const translation = message.match(/<translation>([^<]*)<\/translation>/)?.[1];
-            if (source !== undefined && translation !== undefined)
-                texts.set(`${context}|${unescape(source)}`, unescape(translation));
-        }
-    }
+    const texts = JSON.parse(fs.readFileSync(file, 'utf8'));
     return (context, source) => {
-        const text = texts.get(`${context}|${source}`);
-        if (text === undefined)
+        const text = texts[`${context}|${source}`];
+        if (typeof text !== 'string')
             throw new Error(`the catalogue has no "${source}" in ${context}`);
         return text;
     };
@@ -199,11 +190,11 @@ function announced(page, text) {
         text, { timeout: 10000 });
 }
 
-async function visibleWindows(page) {
-    return page.evaluate(() => [...document.querySelector('#qt-shadow-container')
-        .shadowRoot.querySelectorAll('.qt-window')]
-        .filter(w => getComputedStyle(w).display !== 'none' && w.getBoundingClientRect().width > 0)
-        .map(w => { const r = w.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; }));
+// Where the controls a screen reader finds are drawn, left and right edge.
+async function controlsAcross(page) {
+    return page.locator('#screen').locator('button, textarea, input').evaluateAll(elements =>
+        elements.map(e => e.getBoundingClientRect()).filter(r => r.width > 0 && r.height > 0)
+            .map(r => [r.left, r.right]));
 }
 
 // What Chromium's accessibility tree holds, as a screen reader gets it.
@@ -238,6 +229,9 @@ async function writeByTouch(page) {
         `the writing window does not say "${started}"`, 20000);
     const fetched = server.requests.filter(request => request.path.endsWith('/kanjiaid-writing.rcc'));
     expect(fetched.length === 1, `the writing data was fetched ${fetched.length} times`);
+    const across = await controlsAcross(page);
+    expect(across.every(([left, right]) => left >= -0.5 && right <= 390 + 0.5),
+        `a control of the writing window stands outside the width: ${JSON.stringify(across)}`);
     // The modes are radio buttons, each read by its own name.
     const screen = page.locator('#screen');
     for (const mode of ['Write', 'Trace', 'Find by drawing'])
@@ -423,9 +417,9 @@ await step('the expression window: a pasted text, RUN, a pressed cell', async ()
     await program(page).button('or Paste from other source').waitFor({ timeout: 10000 });
     await page.evaluate(() => navigator.clipboard.writeText('明日は雨'));
     await click(page, program(page).button('or Paste from other source'));
-    await page.waitForFunction(() => [...document.querySelector('#qt-shadow-container').shadowRoot
-        .querySelectorAll('textarea, input')].some(e => e.textContent.includes('明日は雨')
-            || e.value?.includes('明日は雨')), undefined, { timeout: 10000 });
+    const pasted = await program(page).box('Kanji expression').elementHandle({ timeout: 10000 });
+    await page.waitForFunction(e => e.textContent.includes('明日は雨') || e.value?.includes('明日は雨'),
+        pasted, { timeout: 10000 });
     await click(page, program(page).button('RUN and click on any kanji below:'));
     await program(page).button('Character 1: 明').waitFor({ timeout: 10000 });
     await press(page, 'Character 1: 明');
@@ -554,10 +548,10 @@ await step('in Indonesian, as the browser\'s language says', async () => {
 await step('on a phone: the window fits the width and works by touch, and 明 is written with a finger', async () => {
     const context = await browser.newContext({ ...devices['iPhone 13'], locale: 'en-GB' });
     const phone = await open(context);
-    const shown = await visibleWindows(phone);
-    expect(shown.length >= 1, 'no window is shown');
-    expect(shown.every(w => w.x >= 0 && w.x + w.width <= 390 + 0.5),
-        `a window stands outside the width: ${JSON.stringify(shown)}`);
+    const across = await controlsAcross(phone);
+    expect(across.length >= 1, 'no control is shown');
+    expect(across.every(([left, right]) => left >= -0.5 && right <= 390 + 0.5),
+        `a control stands outside the width: ${JSON.stringify(across)}`);
     await search(phone, 'bright', '明', { touch: true });
     await phone.screenshot({ path: path.join(out, 'web-phone.png') });
     await writeByTouch(phone);

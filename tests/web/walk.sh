@@ -5,7 +5,7 @@
 # The web release in Debian's headless Chromium, driven by Playwright: the
 # project's tests built for the browser, then a walk of the site as a
 # student meets it, in English and in Indonesian (the texts of
-# translations/kanjiaid_id.ts).
+# translations/kanjiaid_id.ts, read by translations/catalogue.py).
 #   tests/web/walk.sh BUILD OUTDIR
 # BUILD is the web build: the site in BUILD/site, the tests in BUILD/tests.
 # The Playwright version is the one package-lock.json pins, installed from
@@ -22,5 +22,5 @@ web_tools "$out/tools"
 echo "== the tests, in Chromium"
 node "$out/tools/suite.mjs" "$build" "$build/tests/browser-tests.txt"
 echo "== the site, as a student meets it"
-node "$out/tools/walk.mjs" "$build/site" "$out" "$here/../../translations/kanjiaid_id.ts" \
-    "$here/../writing/bright.json"
+python3 -B "$here/../../translations/catalogue.py" id >"$out/catalogue-id.json"
+node "$out/tools/walk.mjs" "$build/site" "$out" "$out/catalogue-id.json" "$here/../writing/bright.json"
