@@ -13,6 +13,7 @@
 #include "store/kanjitable.h"
 #include "support/guitest.h"
 #include "writing/kanjifinder.h"
+#include "writing/noisyhand.h"
 #include "writing/strokejudge.h"
 #include "writing/writingresources.h"
 
@@ -193,16 +194,13 @@ void BenchHandlers::judgeStroke()
         entries.begin(), entries.end(), [](const KanjiWriting &a, const KanjiWriting &b) {
             return a.strokes.size() < b.strokes.size();
         });
-    const auto place = [](QPointF p) { return QPointF(0.1, 0.1) + p * 0.8 / ReferenceSide; };
     StrokeJudge judge(longest.strokes, { 0, 0, 1, 1 });
     const qsizetype middle = longest.strokes.size() / 2;
     for (qsizetype i = 0; i < middle; ++i)
-        judge.judge({ place(longest.strokes[i].start), place(longest.strokes[i].end) });
-    const StrokeLine &next = longest.strokes[middle];
-    const QList<QPointF> stroke = refused
-        ? QList<QPointF> { place(next.end), place(next.start) }
-        : QList<QPointF> { place(next.start), (place(next.start) + place(next.end)) / 2,
-              place(next.end) };
+        judge.judge(test::inSquare(longest.strokes[i]));
+    QList<QPointF> stroke = test::inSquare(longest.strokes[middle]);
+    if (refused)
+        std::reverse(stroke.begin(), stroke.end());
     QBENCHMARK {
         QCOMPARE(judge.assess(stroke) == StrokeVerdict::Accepted, !refused);
     }

@@ -231,6 +231,19 @@ echo "PASS: with sudo asking for a password and no terminal, scripts/run.sh stop
 tail -n 1 /tmp/password.log
 '
 
+# Copies what a run made in the root (a file or a folder) to the checkout,
+# owned as the checkout is, the folders it goes into too; nothing when the
+# run made none.
+copy_out() { # from, to
+    [[ -e $1 ]] || return 0
+    local folder
+    folder=$(dirname "$2")
+    [[ -d $folder ]] || { mkdir -p "$folder" && chown --reference="$project" "$folder"; }
+    rm -rf "$2"
+    cp -r "$1" "$2"
+    chown -R --reference="$project" "$2"
+}
+
 # The web release, made by root of the root with this machine's store of Qt
 # builds, which the root's store rules then check; what it made is copied
 # out, owned as the checkout is.
@@ -245,22 +258,12 @@ make_web() {
     local status=0
     inside root "scripts/web.sh $option" || status=$?
     # Copied out however the walk went: a failed walk's report and pictures
-    # are what tell why.
-    mkdir -p "$project/build-web"
-    for part in site walk; do
-        [[ -d $made/$part ]] || continue
-        rm -rf "${project:?}/build-web/$part"
-        cp -r "$made/$part" "$project/build-web/$part"
-    done
-    # And what bench/web-startup.sh measures the site against.
-    local file
-    for file in kanjiaid.js kanjiaid.wasm qtloader.js bench/kanjiaid_emptywindow.js \
+    # are what tell why; with them, what bench/web-startup.sh measures the
+    # site against.
+    for part in site walk kanjiaid.js kanjiaid.wasm qtloader.js bench/kanjiaid_emptywindow.js \
         bench/kanjiaid_emptywindow.wasm; do
-        [[ -f $made/$file ]] || continue
-        mkdir -p "$(dirname "$project/build-web/$file")"
-        cp "$made/$file" "$project/build-web/$file"
+        copy_out "$made/$part" "$project/build-web/$part"
     done
-    chown -R --reference="$project" "$project/build-web"
     ((status == 0)) || fail "scripts/web.sh${option:+ $option} failed on $release"
 }
 
@@ -281,10 +284,7 @@ wine_uia() {
     inside root "scripts/setup.sh --wine && tests/app/winewalk.py --automation \
         /root/windows/kanjiaid.exe /root/windows/kanjiaid_uiaread.exe /root/wine-uia" || status=$?
     rm -rf "$windows_build/walk-wine-uia"
-    if [[ -d $root/root/wine-uia ]]; then
-        cp -r "$root/root/wine-uia" "$windows_build/walk-wine-uia"
-        chown -R --reference="$project" "$windows_build/walk-wine-uia"
-    fi
+    copy_out "$root/root/wine-uia" "$windows_build/walk-wine-uia"
     ((status == 0)) || fail "the UI Automation walk failed under $release's Wine"
 }
 

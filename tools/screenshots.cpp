@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
+#include "writing/noisyhand.h"
 #include "writing/writingresources.h"
 #include "writing/writingwindow.h"
 
@@ -30,21 +31,6 @@ bool save(QWidget *window, const QString &path)
 {
     QApplication::processEvents();
     return window->grab().save(path);
-}
-
-// A stroke as a hand writes it in the middle of the square: bowed a little.
-QList<QPointF> handStroke(const kanjiaid::StrokeLine &stroke)
-{
-    const auto place = [](QPointF p) { return QPointF(0.1, 0.1) + p * 0.8 / 255; };
-    const QPointF start = place(stroke.start);
-    const QPointF end = place(stroke.end);
-    const QPointF across(start.y() - end.y(), end.x() - start.x());
-    QList<QPointF> points;
-    for (int i = 0; i <= 10; ++i) {
-        const double t = i / 10.0;
-        points << start + (end - start) * t + across * 0.08 * t * (1 - t);
-    }
-    return points;
 }
 
 } // namespace
@@ -71,8 +57,8 @@ int main(int argc, char *argv[])
     if (writing == nullptr || bright == nullptr)
         return 1;
     for (int i = 0; i < 5; ++i)
-        writing->writeStroke(handStroke(bright->strokes[i]));
-    QList<QPointF> reversed = handStroke(bright->strokes[5]);
+        writing->writeStroke(kanjiaid::test::inSquare(bright->strokes[i], 0.08, 10));
+    QList<QPointF> reversed = kanjiaid::test::inSquare(bright->strokes[5], 0.08, 10);
     std::reverse(reversed.begin(), reversed.end());
     writing->writeStroke(reversed);
     ok = save(writing, out.filePath(QStringLiteral("writing%1.png").arg(suffix))) && ok;

@@ -249,6 +249,15 @@ std::string invoke(HUIANODE node)
     return "invoked";
 }
 
+// One line of the reading, as the header says.
+void printElement(int depth, CONTROLTYPEID type, const std::string &name, const std::string &value,
+    const std::string &rectangle, const std::string &patterns)
+{
+    std::printf("%d\t%s\t%s\t%s\t%s\t%s\n", depth, typeName(type), name.c_str(), value.c_str(),
+        rectangle.c_str(), patterns.c_str());
+    std::fflush(stdout);
+}
+
 // The patterns an element is asked whether it offers, by the property that tells.
 const struct
 {
@@ -270,11 +279,10 @@ void write(HUIANODE node, int depth, bool callPatterns)
     std::string value = Property(node, UIA_ValueValuePropertyId).text();
     if (value.empty() && callPatterns)
         value = patternText(node);
-    std::printf("%d\t%s\t%s\t%s\t%s\t%s\n", depth,
-        typeName(static_cast<CONTROLTYPEID>(Property(node, UIA_ControlTypePropertyId).number())),
-        Property(node, UIA_NamePropertyId).text().c_str(), value.c_str(),
-        Property(node, UIA_BoundingRectanglePropertyId).rectangle().c_str(), patterns.c_str());
-    std::fflush(stdout);
+    printElement(depth,
+        static_cast<CONTROLTYPEID>(Property(node, UIA_ControlTypePropertyId).number()),
+        Property(node, UIA_NamePropertyId).text(), value,
+        Property(node, UIA_BoundingRectanglePropertyId).rectangle(), patterns);
 }
 
 // The node one step from this one in the raw view, or null.
@@ -409,10 +417,10 @@ void walkClient(
     }
     RECT box {};
     element->get_CurrentBoundingRectangle(&box);
-    std::printf("%d\t%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%s\n", depth,
-        typeName(static_cast<CONTROLTYPEID>(type)), name.c_str(), value.c_str(), box.left, box.top,
-        box.right - box.left, box.bottom - box.top, patterns.c_str());
-    std::fflush(stdout);
+    char rectangle[64];
+    std::snprintf(rectangle, sizeof rectangle, "%ld,%ld,%ld,%ld", box.left, box.top,
+        box.right - box.left, box.bottom - box.top);
+    printElement(depth, static_cast<CONTROLTYPEID>(type), name, value, rectangle, patterns);
 
     if (toPress(reading, name)) {
         InvokePatternClient *pattern = nullptr;

@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -152,14 +151,9 @@ void Form1::createControls()
     Help = menuBar()->addAction(tr("Help"));
     Help->setObjectName(QStringLiteral("Help"));
 
-    // Writing practice opens from the shown kanji, and from the keyboard
-    // through a shortcut of the window's own: no menu item, no stop in the
-    // focus order.
-    m_writeKanji = new QAction(this);
-    m_writeKanji->setObjectName(QStringLiteral("writeKanji"));
-    m_writeKanji->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    m_writeKanji->setShortcutContext(Qt::WindowShortcut);
-    addAction(m_writeKanji);
+    // Writing practice opens from the shown kanji, and from the keyboard.
+    QAction *writeKanji
+        = ui::addWindowShortcut(this, QStringLiteral("writeKanji"), ui::writingShortcut());
     const QString writeHint = tr("Press the kanji, or Ctrl+K, to practise writing it");
     Label1->setToolTip(writeHint);
     Label1->setAccessibleDescription(writeHint);
@@ -183,7 +177,7 @@ void Form1::createControls()
     connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
     connect(Help, &QAction::triggered, this, &Form1::Help_Click);
     connect(Label1, &ui::ClickableLabel::clicked, this, &Form1::Label1_Click);
-    connect(m_writeKanji, &QAction::triggered, this, &Form1::Label1_Click);
+    connect(writeKanji, &QAction::triggered, this, &Form1::Label1_Click);
 
     resize(minimumSizeHint());
 }
@@ -359,12 +353,13 @@ void Form1::Label1_Click()
     const QString kanji = Label1->text();
     if (kanji.isEmpty())
         return;
-    // The kanji shown is the current record's; should it ever not be, the
-    // first record of that kanji stands for it.
+    // The kanji shown is the current record's, but for an answer to the
+    // browsing prompt, which moves the current record and leaves the labels:
+    // then the first record of the kanji shown stands for it.
     const KanjiTable &table = KanjiData();
     int row = CurrentRecord;
     if (table(row, KanjiColumn) != kanji)
-        row = findRecord(table, RecordCount(), KanjiColumn, kanji);
+        row = lookupKanji(table, RecordCount(), kanji);
     if (row > 0)
         Q_EMIT writingRequested(row);
 }

@@ -123,7 +123,6 @@ private:
     QPushButton *Command10 = nullptr;
     QLineEdit *Text1 = nullptr;
     QAction *Help = nullptr;
-    QAction *m_writeKanji = nullptr; // Ctrl+K; in no menu
 };
 
 } // namespace kanjiaid

@@ -6,8 +6,6 @@
 
 #include "expression/expressionlayout.h"
 
-#include <algorithm>
-
 namespace kanjiaid {
 
 ExpressionLayout layoutExpression(const QString &expression, int limit)
@@ -34,18 +32,6 @@ ExpressionLayout layoutExpression(const QString &expression, int limit)
         }
     }
     return layout;
-}
-
-int lookupKanji(const KanjiTable &table, qint16 recordCount, const QString &character)
-{
-    if (character.isEmpty())
-        return 0;
-    const int lastRow = std::min<int>(recordCount, KanjiTable::LastRow);
-    for (int row = 1; row <= lastRow; ++row) {
-        if (table(row, KanjiColumn) == character)
-            return row;
-    }
-    return 0;
 }
 
 QString kanjiSummary(const KanjiTable &table, int row)

@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -156,12 +155,8 @@ void Form2::createAnalyserControls()
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
 
-    // A shortcut of the window's own: no stop in the focus order.
-    auto *writeChosen = new QAction(this);
-    writeChosen->setObjectName(QStringLiteral("writeKanji"));
-    writeChosen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    writeChosen->setShortcutContext(Qt::WindowShortcut);
-    addAction(writeChosen);
+    QAction *writeChosen
+        = ui::addWindowShortcut(this, QStringLiteral("writeKanji"), ui::writingShortcut());
     connect(writeChosen, &QAction::triggered, this, [this] { writeCell(SelectedIndex); });
 }
 

@@ -68,6 +68,18 @@ void ParseRecords(KanjiTable &table, qint16 recordCount)
     }
 }
 
+int lookupKanji(const KanjiTable &table, qint16 recordCount, const QString &character)
+{
+    if (character.isEmpty())
+        return 0;
+    const int lastRow = std::min<int>(recordCount, KanjiTable::LastRow);
+    for (int row = 1; row <= lastRow; ++row) {
+        if (table(row, KanjiColumn) == character)
+            return row;
+    }
+    return 0;
+}
+
 void loadBuiltinRecords(KanjiTable &table, qint16 &recordCount)
 {
     for (int n = 1; n <= BuiltinRecordCount; ++n)

@@ -59,6 +59,11 @@ private:
 // table's last row are not visited.
 void ParseRecords(KanjiTable &table, qint16 recordCount);
 
+// The first row, from row 1 upward, whose kanji field equals the character
+// exactly (same UTF-16 code units); 0 when none does.
+[[nodiscard]] int lookupKanji(
+    const KanjiTable &table, qint16 recordCount, const QString &character);
+
 // Copies the built-in record lines into column 8 of rows 1 to 320, sets the
 // count to 320 and parses them.
 void loadBuiltinRecords(KanjiTable &table, qint16 &recordCount);

@@ -10,7 +10,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -143,6 +145,21 @@ void styleWindow(QWidget *window)
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setFont(interfaceFont());
+}
+
+QAction *addWindowShortcut(QWidget *window, const QString &name, const QKeySequence &keys)
+{
+    auto *action = new QAction(window);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+QKeySequence writingShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_K);
 }
 
 void setLabelBackground(QLabel *label, const QColor &colour)

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+class QAction;
+class QKeySequence;
 class QWidget;
 
 namespace kanjiaid::ui {
@@ -34,6 +36,13 @@ namespace kanjiaid::ui {
 
 // Gives a window its background and the default interface font.
 void styleWindow(QWidget *window);
+
+// A keyboard shortcut of the window's own: no menu item, no stop in the
+// focus order.
+QAction *addWindowShortcut(QWidget *window, const QString &name, const QKeySequence &keys);
+
+// Writing practice, from either window: Ctrl+K.
+[[nodiscard]] QKeySequence writingShortcut();
 
 // Paints a label's background in the colour, or lets the window show through
 // when the colour is invalid.

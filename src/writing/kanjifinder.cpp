@@ -23,13 +23,7 @@ constexpr double Unplaceable = 1.0;
 
 double distanceTo(const KanjiWriting &entry, const QList<StrokeLine> &drawn)
 {
-    const qsizetype paired = std::min(entry.strokes.size(), drawn.size());
-    QList<QPointF> reference;
-    QList<QPointF> written;
-    for (qsizetype i = 0; i < paired; ++i) {
-        reference << entry.strokes[i].start << entry.strokes[i].end;
-        written << drawn[i].start << drawn[i].end;
-    }
+    const auto [reference, written] = pairEnds(entry.strokes, drawn);
     const double penalty
         = StrokeCountPenalty * static_cast<double>(std::abs(entry.strokes.size() - drawn.size()));
     const auto fit = fitPlacement(reference, written);

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The kanjiaid developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prepares what the writing window knows of each kanji of the records.
@@ -9,11 +9,11 @@ RECORDS is the C++ source that holds the built-in records; every distinct
 kanji of theirs gets one line in OUTPUT, in the order of its first record:
 
     KANJI <tab> STROKES <tab> RADICAL <tab> FORM <tab> GRADE <tab> FREQUENCY
-          <tab> JLPT <tab> X1,Y1,X2,Y2 <space> X1,Y1,X2,Y2 ...
+          <tab> X1,Y1,X2,Y2 <space> X1,Y1,X2,Y2 ...
 
-STROKES, RADICAL (the classical radical's number), GRADE, FREQUENCY and JLPT
-(the old four-level test) come from KANJIDIC2 (Debian's kanjidic-xml), 0
-where it has none; FORM is the radical's own character. The strokes, in
+STROKES, RADICAL (the classical radical's number), GRADE and FREQUENCY come
+from KANJIDIC2 (Debian's kanjidic-xml), 0 where it has none (its old JLPT
+level is left out: the windows show the records' level); FORM is the radical's own character. The strokes, in
 writing order, are each stroke's start and end on a 0..255 square whose y
 grows downwards, from KanjiVG as Debian's python3-kanjidraw carries it (its
 data file only). The build stops when a kanji of the records is missing from
@@ -77,7 +77,6 @@ def facts_of(wanted):
                     unicodedata.normalize("NFKC", chr(0x2F00 + number - 1)),
                     int(misc.findtext("grade") or 0),
                     int(misc.findtext("freq") or 0),
-                    int(misc.findtext("jlpt") or 0),
                 )
             element.clear()
     return found

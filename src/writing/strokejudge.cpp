@@ -87,6 +87,16 @@ bool keepsItsWay(QPointF drawn, QPointF wanted)
 
 } // namespace
 
+PairedEnds pairEnds(const QList<StrokeLine> &reference, const QList<StrokeLine> &drawn)
+{
+    PairedEnds ends;
+    for (qsizetype i = 0; i < std::min(reference.size(), drawn.size()); ++i) {
+        ends.reference << reference[i].start << reference[i].end;
+        ends.drawn << drawn[i].start << drawn[i].end;
+    }
+    return ends;
+}
+
 std::optional<Placement> fitPlacement(const QList<QPointF> &reference, const QList<QPointF> &drawn)
 {
     if (reference.isEmpty() || reference.size() != drawn.size()
@@ -177,12 +187,7 @@ StrokeJudge::Errors StrokeJudge::errorsAgainst(int stroke, QPointF start, QPoint
     if (m_written.isEmpty())
         return firstStrokeErrors(wanted, start, end);
 
-    QList<QPointF> reference;
-    QList<QPointF> drawn;
-    for (qsizetype i = 0; i < m_written.size(); ++i) {
-        reference << m_reference[i].start << m_reference[i].end;
-        drawn << m_written[i].start << m_written[i].end;
-    }
+    auto [reference, drawn] = pairEnds(m_reference, m_written);
     // The strokes accepted so far place the kanji once they spread far enough
     // to tell its size. Until then (a dot or two) the stroke being judged
     // takes part, and the accepted ones must still lie where they belong, in
@@ -266,12 +271,7 @@ Placement StrokeJudge::placement() const
 {
     if (m_written.isEmpty())
         return areaPlacement();
-    QList<QPointF> reference;
-    QList<QPointF> drawn;
-    for (qsizetype i = 0; i < m_written.size(); ++i) {
-        reference << m_reference[i].start << m_reference[i].end;
-        drawn << m_written[i].start << m_written[i].end;
-    }
+    const auto [reference, drawn] = pairEnds(m_reference, m_written);
     if (const auto fit = fitPlacement(reference, drawn))
         return *fit;
     // Too small to tell the size: the area's, where the strokes are.

@@ -28,6 +28,16 @@ struct Placement
     [[nodiscard]] double side() const { return scale * ReferenceSide; }
 };
 
+// The ends of two strokes lists, start and end of each, paired in writing
+// order as far as the shorter list goes.
+struct PairedEnds
+{
+    QList<QPointF> reference;
+    QList<QPointF> drawn;
+};
+[[nodiscard]] PairedEnds pairEnds(
+    const QList<StrokeLine> &reference, const QList<StrokeLine> &drawn);
+
 // The least-squares placement that takes the reference points onto the drawn
 // ones, pair by pair; nothing when the reference points all but coincide or
 // the drawing is a mirror of them.

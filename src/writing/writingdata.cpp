@@ -53,7 +53,7 @@ std::optional<QList<StrokeLine>> strokes(QByteArrayView field)
 std::optional<KanjiWriting> entry(QByteArrayView line)
 {
     const QList<QByteArray> fields = line.toByteArray().split('\t');
-    if (fields.size() != 8)
+    if (fields.size() != 7)
         return std::nullopt;
     KanjiWriting result;
     result.kanji = QString::fromUtf8(fields[0]);
@@ -66,15 +66,13 @@ std::optional<KanjiWriting> entry(QByteArrayView line)
     const auto radical = number(fields[2], 1, 214);
     const auto grade = number(fields[4], 0, 10);
     const auto frequency = number(fields[5], 0, 9999);
-    const auto jlpt = number(fields[6], 0, 4);
-    const auto lines = strokes(fields[7]);
-    if (!count || !radical || !grade || !frequency || !jlpt || !lines)
+    const auto lines = strokes(fields[6]);
+    if (!count || !radical || !grade || !frequency || !lines)
         return std::nullopt;
     result.strokeCount = *count;
     result.radical = *radical;
     result.grade = *grade;
     result.frequency = *frequency;
-    result.jlpt = *jlpt;
     result.strokes = *lines;
     return result;
 }

@@ -35,7 +35,6 @@ struct KanjiWriting
     QString radicalForm; // the radical's own character
     int grade = 0; // the Japanese school grade it is taught in; 0: none
     int frequency = 0; // its rank among the 2,500 most used; 0: not among them
-    int jlpt = 0; // the old four-level test's level; 0: none
     QList<StrokeLine> strokes; // in writing order
 };
 

@@ -112,7 +112,6 @@ void WritingPad::clear()
 {
     m_ink.clear();
     m_writing.clear();
-    m_pressed = false;
     m_refused.clear();
     m_fade->stop();
     m_hint.reset();
@@ -204,14 +203,13 @@ void WritingPad::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    m_pressed = true;
     m_writing = { toSquare(event->position()) };
     update();
 }
 
 void WritingPad::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_pressed)
+    if (m_writing.isEmpty())
         return QWidget::mouseMoveEvent(event);
     m_writing.append(toSquare(event->position()));
     update();
@@ -219,9 +217,8 @@ void WritingPad::mouseMoveEvent(QMouseEvent *event)
 
 void WritingPad::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_pressed || event->button() != Qt::LeftButton)
+    if (m_writing.isEmpty() || event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    m_pressed = false;
     m_writing.append(toSquare(event->position()));
     const QList<QPointF> stroke = std::exchange(m_writing, {});
     update();

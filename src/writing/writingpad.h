@@ -70,8 +70,7 @@ private:
     void drawStroke(QPainter &painter, const QList<QPointF> &stroke) const;
 
     QList<QList<QPointF>> m_ink;
-    QList<QPointF> m_writing;
-    bool m_pressed = false;
+    QList<QPointF> m_writing; // the stroke being written; empty while the pen is up
     QList<QPointF> m_refused;
     qreal m_refusedOpacity = 0;
     QVariantAnimation *m_fade = nullptr;

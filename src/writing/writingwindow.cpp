@@ -105,17 +105,6 @@ QString headingName(Heading heading)
     return {};
 }
 
-// The first row, from row 1 upward, holding the kanji; 0 when none does.
-int firstRecordOf(const QString &kanji)
-{
-    const KanjiTable &table = KanjiData();
-    for (int row = 1; row <= RecordCount(); ++row) {
-        if (table(row, KanjiColumn) == kanji)
-            return row;
-    }
-    return 0;
-}
-
 } // namespace
 
 WritingWindow::WritingWindow(const QString &applicationTitle, QWidget *parent)
@@ -145,7 +134,6 @@ void WritingWindow::createControls()
     m_diagram->setAlignment(Qt::AlignCenter);
     m_diagram->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_diagram->setMinimumSize(150, 150);
-    m_diagram->setAutoFillBackground(true);
     ui::setLabelBackground(m_diagram, Qt::white);
     m_diagram->setAccessibleName(tr("Stroke order"));
 
@@ -256,9 +244,8 @@ void WritingWindow::createControls()
     layout->addWidget(m_candidateRow);
     layout->addLayout(buttons);
 
-    auto *escape = new QAction(this);
-    escape->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(escape);
+    QAction *escape
+        = ui::addWindowShortcut(this, QStringLiteral("escape"), QKeySequence(Qt::Key_Escape));
 
     connect(m_modes, &QButtonGroup::idClicked, this,
         [this](int id) { setMode(static_cast<Mode>(id)); });
@@ -441,7 +428,7 @@ void WritingWindow::findStroke(const QList<QPointF> &points)
         }
         const KanjiWriting *entry = found[static_cast<qsizetype>(i)].entry;
         m_found.append(entry);
-        const int row = firstRecordOf(entry->kanji);
+        const int row = lookupKanji(KanjiData(), RecordCount(), entry->kanji);
         button->setText(entry->kanji);
         //: A kanji found by drawing, for screen readers: the kanji, then its meaning
         button->setAccessibleName(tr("%1, %2").arg(entry->kanji, KanjiData()(row, EnglishColumn)));
@@ -465,7 +452,7 @@ void WritingWindow::chooseCandidate(int place)
 {
     if (place < 0 || place >= m_found.size())
         return;
-    if (const int row = firstRecordOf(m_found[place]->kanji); row > 0)
+    if (const int row = lookupKanji(KanjiData(), RecordCount(), m_found[place]->kanji); row > 0)
         Q_EMIT recordRequested(row);
 }
 

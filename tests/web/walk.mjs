@@ -230,7 +230,7 @@ async function writeByTouch(page) {
     const fetched = server.requests.filter(request => request.path.endsWith('/kanjiaid-writing.rcc'));
     expect(fetched.length === 1, `the writing data was fetched ${fetched.length} times`);
     const across = await controlsAcross(page);
-    expect(across.every(([left, right]) => left >= -0.5 && right <= 390 + 0.5),
+    expect(across.length >= 1 && across.every(([left, right]) => left >= -0.5 && right <= 390 + 0.5),
         `a control of the writing window stands outside the width: ${JSON.stringify(across)}`);
     // The modes are radio buttons, each read by its own name.
     const screen = page.locator('#screen');

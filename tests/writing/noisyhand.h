@@ -17,6 +17,23 @@
 
 namespace kanjiaid::test {
 
+// A stroke written with care in the middle 80 % of the writing square, in
+// the square's own units (0 to 1), as STEPS straight pieces bowed to one
+// side by BOW of its length: its points, in order.
+inline QList<QPointF> inSquare(const StrokeLine &stroke, double bow = 0, int steps = 2)
+{
+    const auto place = [](QPointF p) { return QPointF(0.1, 0.1) + p * 0.8 / ReferenceSide; };
+    const QPointF start = place(stroke.start);
+    const QPointF end = place(stroke.end);
+    const QPointF across(start.y() - end.y(), end.x() - start.x());
+    QList<QPointF> points;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        points << start + (end - start) * t + across * bow * t * (1 - t);
+    }
+    return points;
+}
+
 // A student's hand, as the judge must take it: the kanji anywhere in the
 // area at any sensible size, a little wider or taller than the reference;
 // each stroke a few percent off in place and length, its ends not quite

@@ -109,19 +109,19 @@ void TestWritingCore::parseSkipsWhatIsNotAnEntry_data()
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("skipped");
 
-    const QByteArray good = "明\t2\t72\t日\t2\t67\t3\t0,0,10,10 5,5,200,255"_ba;
+    const QByteArray good = "明\t2\t72\t日\t2\t67\t0,0,10,10 5,5,200,255"_ba;
     QTest::newRow("one entry") << good << 1 << 0;
     QTest::newRow("blank lines") << "\n\n"_ba + good + "\n"_ba << 1 << 0;
     QTest::newRow("the same kanji twice") << good + "\n"_ba + good << 1 << 1;
-    QTest::newRow("a field short") << "明\t2\t72\t日\t2\t67\t0,0,10,10"_ba << 0 << 1;
-    QTest::newRow("two characters") << "明日\t1\t72\t日\t2\t67\t3\t0,0,10,10"_ba << 0 << 1;
-    QTest::newRow("a point off the square") << "明\t1\t72\t日\t2\t67\t3\t0,0,10,256"_ba << 0 << 1;
-    QTest::newRow("a negative point") << "明\t1\t72\t日\t2\t67\t3\t-1,0,10,10"_ba << 0 << 1;
-    QTest::newRow("three coordinates") << "明\t1\t72\t日\t2\t67\t3\t0,0,10"_ba << 0 << 1;
-    QTest::newRow("no strokes") << "明\t1\t72\t日\t2\t67\t3\t"_ba << 0 << 1;
-    QTest::newRow("radical 215") << "明\t1\t215\t日\t2\t67\t3\t0,0,10,10"_ba << 0 << 1;
-    QTest::newRow("not a number") << "明\t1\t72\t日\tx\t67\t3\t0,0,10,10"_ba << 0 << 1;
-    QTest::newRow("not UTF-8") << "\xff\t1\t72\t日\t2\t67\t3\t0,0,10,10"_ba << 0 << 1;
+    QTest::newRow("a field short") << "明\t2\t72\t日\t2\t0,0,10,10"_ba << 0 << 1;
+    QTest::newRow("two characters") << "明日\t1\t72\t日\t2\t67\t0,0,10,10"_ba << 0 << 1;
+    QTest::newRow("a point off the square") << "明\t1\t72\t日\t2\t67\t0,0,10,256"_ba << 0 << 1;
+    QTest::newRow("a negative point") << "明\t1\t72\t日\t2\t67\t-1,0,10,10"_ba << 0 << 1;
+    QTest::newRow("three coordinates") << "明\t1\t72\t日\t2\t67\t0,0,10"_ba << 0 << 1;
+    QTest::newRow("no strokes") << "明\t1\t72\t日\t2\t67\t"_ba << 0 << 1;
+    QTest::newRow("radical 215") << "明\t1\t215\t日\t2\t67\t0,0,10,10"_ba << 0 << 1;
+    QTest::newRow("not a number") << "明\t1\t72\t日\tx\t67\t0,0,10,10"_ba << 0 << 1;
+    QTest::newRow("not UTF-8") << "\xff\t1\t72\t日\t2\t67\t0,0,10,10"_ba << 0 << 1;
 }
 
 void TestWritingCore::parseSkipsWhatIsNotAnEntry()

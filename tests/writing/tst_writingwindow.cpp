@@ -6,6 +6,7 @@
 
 #include "app/startup.h"
 #include "dictionary/form1.h"
+#include "noisyhand.h"
 #include "store/kanjitable.h"
 #include "support/dialogdriver.h"
 #include "support/guitest.h"
@@ -28,16 +29,9 @@
 using namespace kanjiaid;
 using namespace Qt::StringLiterals;
 using guitest::child;
+using kanjiaid::test::inSquare;
 
 namespace {
-
-// The reference stroke, as a hand writes it in the middle of the square.
-QList<QPointF> written(const StrokeLine &stroke)
-{
-    const auto place = [](QPointF p) { return QPointF(0.1, 0.1) + p * 0.8 / ReferenceSide; };
-    return { place(stroke.start), (place(stroke.start) + place(stroke.end)) / 2,
-        place(stroke.end) };
-}
 
 QList<QPointF> reversed(QList<QPointF> points)
 {
@@ -227,12 +221,12 @@ void TestWritingWindow::writesAKanjiStrokeByStroke()
     QVERIFY(bright);
     auto *pad = child<WritingPad>(writing, u"pad"_s);
 
-    writing->writeStroke(written(bright->strokes[0]));
+    writing->writeStroke(inSquare(bright->strokes[0]));
     QCOMPARE(feedback(), u"Stroke 1 of 8: good."_s);
     QCOMPARE(pad->ink().size(), 1);
-    writing->writeStroke(reversed(written(bright->strokes[1])));
+    writing->writeStroke(reversed(inSquare(bright->strokes[1])));
     QCOMPARE(feedback(), u"Stroke 2: it goes the other way."_s);
-    writing->writeStroke(written(bright->strokes[5]));
+    writing->writeStroke(inSquare(bright->strokes[5]));
     QCOMPARE(feedback(), u"Stroke 2: that is a later stroke."_s);
     QTest::mouseClick(child<QPushButton>(writing, u"describe"_s), Qt::LeftButton);
     QCOMPARE(feedback(), u"Stroke 2 of 8: from the top left, down and to the right."_s);
@@ -244,10 +238,10 @@ void TestWritingWindow::writesAKanjiStrokeByStroke()
         qPrintable(feedback()));
     QCOMPARE(pad->ink().size(), 1);
     for (int i = 1; i < bright->strokes.size(); ++i)
-        writing->writeStroke(written(bright->strokes[i]));
+        writing->writeStroke(inSquare(bright->strokes[i]));
     QCOMPARE(feedback(), u"Well done: you wrote 明 in 8 strokes. Mistakes: 3."_s);
     QCOMPARE(pad->ink().size(), 8);
-    writing->writeStroke(written(bright->strokes[0]));
+    writing->writeStroke(inSquare(bright->strokes[0]));
     QCOMPARE(pad->ink().size(), 8);
 
     QTest::mouseClick(child<QPushButton>(writing, u"again"_s), Qt::LeftButton);
@@ -263,7 +257,7 @@ void TestWritingWindow::aStrokeByMouseIsJudged()
     QVERIFY(QTest::qWaitForWindowExposed(writing));
     auto *pad = child<WritingPad>(writing, u"pad"_s);
     const StrokeLine first = writingData().find(u"悪")->strokes[0];
-    const QList<QPointF> points = written(first);
+    const QList<QPointF> points = inSquare(first);
     const auto at = [pad](QPointF p) {
         const QRectF square = pad->square();
         return (square.topLeft() + p * square.width()).toPoint();
@@ -296,7 +290,7 @@ void TestWritingWindow::findsByDrawing()
     writing->setMode(WritingWindow::Mode::Find);
     QVERIFY(child<QPushButton>(writing, u"next"_s)->isHidden());
     for (const StrokeLine &stroke : writingData().find(u"明")->strokes)
-        writing->writeStroke(written(stroke));
+        writing->writeStroke(inSquare(stroke));
     QCOMPARE(writing->candidates().size(), 5);
     QCOMPARE(writing->candidates().front(), u"明"_s);
     QVERIFY2(feedback().startsWith(u"Closest to your 8 strokes: 明, "_s), qPrintable(feedback()));
