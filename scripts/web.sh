@@ -70,29 +70,7 @@ qt_options=(
     -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DFEATURE_thread=OFF
     # What a browser has no use for, or gives Qt itself.
     -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF
-    # What kanjiaid never shows. A static program keeps whatever Qt's
-    # accessibility and styles name, used or not, so a first visit fetches
-    # it unless it is not built. Kept: all that QMessageBox, QInputDialog,
-    # the text boxes, input methods, touch and screen readers need.
-    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF
-    -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
-    -DFEATURE_textbrowser=OFF -DFEATURE_graphicsview=OFF -DFEATURE_columnview=OFF
-    -DFEATURE_treeview=OFF -DFEATURE_tableview=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
-    -DFEATURE_datawidgetmapper=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
-    -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_statusbar=OFF
-    -DFEATURE_syntaxhighlighter=OFF -DFEATURE_scroller=OFF -DFEATURE_style_stylesheet=OFF
-    -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
-    -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_undostack=OFF
-    -DFEATURE_filesystemmodel=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_movie=OFF
-    -DFEATURE_pdf=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_timezone=OFF
-    -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
-    -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_splitter=OFF -DFEATURE_sizegrip=OFF
-    -DFEATURE_rubberband=OFF -DFEATURE_whatsthis=OFF -DFEATURE_datetimeparser=OFF
-    # Calendars but the Gregorian, images of floating-point pixels, the
-    # unrolled SHA-3, and Qt's copy of the MIME database, which nothing the
-    # program does reads.
-    -DFEATURE_hijricalendar=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
-    -DFEATURE_raster_fp=OFF -DFEATURE_sha3_fast=OFF -DFEATURE_mimetype_database=OFF
+    "${qt_unused_features[@]}"
     # No PNG codec: nothing the program shows in a browser is a picture (its
     # window icon, which a browser's page does not show, is left without one).
     -DFEATURE_png=OFF

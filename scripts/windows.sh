@@ -39,8 +39,9 @@ esac
 scripts/setup.sh --windows
 started=$SECONDS
 
-# What Qt is built with: its core, GUI and widgets, the test library, the
-# Windows and offscreen platforms and the Windows styles, and no more.
+# What Qt is built with: its core, GUI and widgets with what kanjiaid uses of
+# them, the test library, the Windows and offscreen platforms and the
+# Windows styles, and no more.
 # Sections per function let the linker drop what kanjiaid never calls; the
 # stack protector and fortified C functions are what Debian builds with.
 toolchain=$project/packaging/windows/mingw-w64.cmake
@@ -58,6 +59,12 @@ qt_options=(
     # database, which Qt 6.4 builds only with it (the platform's default,
     # GDI's, stays).
     -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+    "${qt_unused_features[@]}"
+    # The Vista style, which Windows 10 and 11 are drawn in, names Qt's tree
+    # and table views and its tabs.
+    -DFEATURE_treeview=ON -DFEATURE_tableview=ON -DFEATURE_tabbar=ON -DFEATURE_tabwidget=ON
+    # Fewer, larger compilations: about half the build time on two cores.
+    -DQT_UNITY_BUILD=ON
 )
 
 # --- Qt for Windows, from Debian's source, once -----------------------------

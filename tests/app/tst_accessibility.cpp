@@ -285,7 +285,9 @@ void addReadableTexts(QMap<QString, QString> &texts, QWidget *top)
             if (widget->isWindow())
                 add(u"windowTitle"_s, widget->windowTitle());
             add(u"toolTip"_s, widget->toolTip());
+#if QT_CONFIG(whatsthis) // a Qt built without it (for Windows, the web) has no such text
             add(u"whatsThis"_s, widget->whatsThis());
+#endif
             add(u"accessibleName"_s, widget->accessibleName());
             add(u"accessibleDescription"_s, widget->accessibleDescription());
         }
