@@ -17,8 +17,9 @@
 #                                  makes it from Windows and web builds that
 #                                  are tested and walked as they are made
 #                                  (scripts/windows.sh --test, scripts/web.sh
-#                                  --test): what is released is what was
-#                                  tested
+#                                  --test), and the package from the build
+#                                  scripts/test.sh tests: what is released
+#                                  is what was tested
 #   scripts/release.sh --check     makes it as --test does, then again, from
 #                                  a clone in another folder, later, without
 #                                  the tests; every file must be the same, and
@@ -80,17 +81,37 @@ umask 022
 rm -rf "$folder"
 mkdir -p "$folder"
 
-# The Debian package, from a fresh build of the program alone.
-build=$project/build-release
-rm -rf "$build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DKANJIAID_BENCH=OFF >/dev/null
+# The Debian package. Tested, it is made from the build scripts/test.sh tests
+# (built here if it is not yet), and is then the very package scripts/test.sh
+# installed and walked, when that ran on this commit; otherwise from a fresh
+# build of the program alone. Built with the tests or without, the program
+# is the same bytes.
+. /etc/os-release
+arch=$(dpkg --print-architecture)
+if ((test)); then
+    build=$project/build
+    cmake --preset default >/dev/null
+else
+    build=$project/build-release
+    rm -rf "$build"
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DKANJIAID_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --parallel "$(nproc)" --target kanjiaid
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ -n $version ]] || fail "no version in $build/CMakeCache.txt"
-cpack --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
-. /etc/os-release
-arch=$(dpkg --print-architecture)
-cp "$build/package/kanjiaid_${version}_$arch.deb" "$folder/kanjiaid_${version}_debian${VERSION_ID}_$arch.deb"
+rm -rf "$build/package-release"
+cpack --config "$build/CPackConfig.cmake" -B "$build/package-release" >/dev/null
+deb=$folder/kanjiaid_${version}_debian${VERSION_ID}_$arch.deb
+cp "$build/package-release/kanjiaid_${version}_$arch.deb" "$deb"
+if ((test)); then
+    if cmp -s "$deb" "build/package/kanjiaid_${version}_$arch.deb"; then
+        echo "== $(basename "$deb"): the package scripts/test.sh installed and walked"
+    elif [[ ${CI:-} == true ]]; then
+        fail "the package made differs from the one scripts/test.sh installed and walked"
+    else
+        echo "== $(basename "$deb"): scripts/test.sh has not installed this package"
+    fi
+fi
 
 git archive --format=tar.gz --prefix="kanjiaid-$version/" -o "$folder/kanjiaid-$version.tar.gz" HEAD
 

@@ -33,8 +33,11 @@ passed+=(tests)
 if [[ $install_deb != 0 ]]; then
     stage "the Debian package, installed"
     # This run's package and no other: a fresh folder, one .deb in it.
+    # Its files carry the commit's time, as the release's do: built from the
+    # same commit, it is the released package, byte for byte.
     rm -rf build/package
-    cpack --config build/CPackConfig.cmake -B build/package >/dev/null
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s) \
+        cpack --config build/CPackConfig.cmake -B build/package >/dev/null
     debs=(build/package/kanjiaid_*.deb)
     ((${#debs[@]} == 1)) && [[ -f ${debs[0]} ]] \
         || { echo "test: cpack wrote ${debs[*]}, not one package" >&2; exit 1; }
