@@ -40,7 +40,7 @@ for option in "$@"; do
         --release)
             packages+=(git diffoscope-minimal) ;;
         --web-tests)
-            packages+=(chromium nodejs npm python3) ;;
+            packages+=(chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3) ;;
         *) echo "setup: unknown option $option" >&2; exit 2 ;;
     esac
 done

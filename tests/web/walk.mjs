@@ -17,69 +17,35 @@ import os from 'node:os';
 import { devices } from 'playwright-core';
 import { launch } from './browser.mjs';
 import { serve } from './server.mjs';
+import { expect, inlineScriptRuns, probe, probeMarkup, readCatalogue, stepper, until, watchPolicy }
+    from './checks.mjs';
 
 const [site, out, catalogue, writingStrokes] = process.argv.slice(2);
 fs.mkdirSync(out, { recursive: true });
 
-// The catalogue's translations by context and English text, as
-// translations/catalogue.py writes them.
-function readCatalogue(file) {
-    const texts = JSON.parse(fs.readFileSync(file, 'utf8'));
-    return (context, source) => {
-        const text = texts[`${context}|${source}`];
-        if (typeof text !== 'string')
-            throw new Error(`the catalogue has no "${source}" in ${context}`);
-        return text;
-    };
-}
 const inIndonesian = readCatalogue(catalogue);
 
 const browser = await launch();
 const server = await serve(site);
 const console_ = [];
 let current = null; // the page the walk is on, for the failure report
-let passed = 0;
-const started = Date.now();
-
-async function step(name, body) {
-    const begun = Date.now();
-    try {
-        await body();
-    } catch (error) {
-        console.log(`FAIL at step '${name}': ${error.message}`);
-        if (current) {
-            try {
-                console.log('What a screen reader reads of the page:');
-                console.log(await current.locator('body').ariaSnapshot({ timeout: 5000 }));
-                await current.screenshot({ path: path.join(out, 'failure.png') });
-                console.log(`The page as it stood: ${path.join(out, 'failure.png')}`);
-            } catch (reportError) {
-                console.log(`(the page could not be read: ${reportError.message})`);
-            }
+const { step, finish } = stepper(async () => {
+    if (current) {
+        try {
+            console.log('What a screen reader reads of the page:');
+            console.log(await current.locator('body').ariaSnapshot({ timeout: 5000 }));
+            await current.screenshot({ path: path.join(out, 'failure.png') });
+            console.log(`The page as it stood: ${path.join(out, 'failure.png')}`);
+        } catch (reportError) {
+            console.log(`(the page could not be read: ${reportError.message})`);
         }
-        console.log('The browser\'s console:');
-        for (const line of console_.slice(-40))
-            console.log(`  ${line}`);
-        await browser.close();
-        await server.close();
-        process.exit(1);
     }
-    passed += 1;
-    console.log(`PASS ${name} (${Date.now() - begun} ms)`);
-}
-
-function expect(condition, what) {
-    if (!condition)
-        throw new Error(what);
-}
-
-async function until(condition, what, timeout = 10000) {
-    for (const end = Date.now() + timeout; !(await condition());) {
-        if (Date.now() > end)
-            throw new Error(what);
-        await new Promise(resolve => setTimeout(resolve, 100));
-    }
-}
+    console.log('The browser\'s console:');
+    for (const line of console_.slice(-40))
+        console.log(`  ${line}`);
+    await browser.close();
+    await server.close();
+});
 
 async function open(context, language = 'en') {
     const page = await context.newPage();
@@ -266,26 +232,10 @@ async function writeByTouch(page) {
 
 const languages = new WeakMap(); // page -> 'en' | 'id'
 
-// Markup as a copied text can carry it: it must reach the page as text.
-const probe = '<img src=x onerror="window.probeRuns=(window.probeRuns||0)+1"><b id=kanjiaid-probe>x</b>';
-
-// What the probe made of the page if it became markup anywhere, Qt's shadow
-// root included: elements, runs of its handler, fetches of its image. The
-// policy would stop the handler, so the elements are the proof.
+// The probe made nothing of the page: no element, no run of its handler, no
+// fetch of its image.
 async function expectNoMarkup(page) {
-    const { runs, made } = await page.evaluate(() => {
-        const found = [];
-        const visit = root => {
-            for (const element of root.querySelectorAll('*')) {
-                if (element.id === 'kanjiaid-probe' || element.getAttribute('src') === 'x')
-                    found.push(element.tagName.toLowerCase());
-                if (element.shadowRoot)
-                    visit(element.shadowRoot);
-            }
-        };
-        visit(document);
-        return { runs: window.probeRuns ?? 0, made: found };
-    });
+    const { runs, made } = await page.evaluate(probeMarkup);
     expect(runs === 0, `the probe's handler ran ${runs} times`);
     expect(made.length === 0, `the probe made elements of the page: ${made.join(', ')}`);
     expect(!server.requests.some(request => request.path === '/x'), 'the probe\'s image was fetched');
@@ -308,11 +258,7 @@ async function violations(page) {
 // --- The walk ----------------------------------------------------------------
 const desktop = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'en-GB' });
 await desktop.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
-await desktop.addInitScript(() => {
-    window.policyViolations = [];
-    document.addEventListener('securitypolicyviolation', event =>
-        window.policyViolations.push(`${event.effectiveDirective} ${event.blockedURI}`));
-});
+await desktop.addInitScript(watchPolicy);
 let page;
 
 await step('the page loads the program under its title, offering a screen reader', async () => {
@@ -454,12 +400,7 @@ await step('the page broke no rule of its Content-Security-Policy, which is in f
     const header = await page.evaluate(async () => (await fetch('./')).headers.get('content-security-policy'));
     const meta = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
     expect(meta && header?.startsWith(meta), `the page's policy is "${meta}", the server's "${header}"`);
-    const ran = await page.evaluate(() => {
-        const script = document.createElement('script');
-        script.textContent = 'window.inlineRan = true;';
-        document.head.append(script);
-        return window.inlineRan === true;
-    });
+    const ran = await page.evaluate(inlineScriptRuns);
     expect(!ran, 'an inline script ran');
     const stopped = await violations(page);
     expect(stopped.some(line => line.startsWith('script-src')), `the inline script was not reported: ${stopped}`);
@@ -558,8 +499,6 @@ await step('on a phone: the window fits the width and works by touch, and 明 is
     await context.close();
 });
 
-console.log(`${passed} passed, 0 failed`);
-console.log(`walk: ${passed} steps in ${((Date.now() - started) / 1000).toFixed(1)} s;` +
-            ` first visit ${server.requests.length} requests`);
+finish(`walk (first visit ${server.requests.length} requests)`);
 await browser.close();
 await server.close();
