@@ -20,15 +20,23 @@ export async function until(condition, what, timeout = 10000) {
 }
 
 // Named steps: the first that fails ends the walk with its name and with
-// what report(error) tells of the page; finish() says how many passed.
+// what report(error) tells of the page. A step whose body returns
+// { notWalked: REASON } is reported as not walked, never as passed.
+// finish() says how many passed and how many were not walked.
 export function stepper(report) {
     let passed = 0;
+    const notWalked = [];
     const started = Date.now();
     return {
         async step(name, body) {
             const begun = Date.now();
             try {
-                await body();
+                const outcome = await body();
+                if (outcome?.notWalked) {
+                    notWalked.push(name);
+                    console.log(`NOT WALKED ${name}: ${outcome.notWalked}`);
+                    return;
+                }
             } catch (error) {
                 console.log(`FAIL at step '${name}': ${error.message}`);
                 await report(error);
@@ -38,7 +46,7 @@ export function stepper(report) {
             console.log(`PASS ${name} (${Date.now() - begun} ms)`);
         },
         finish(what) {
-            console.log(`${passed} passed, 0 failed`);
+            console.log(`${passed} passed, ${notWalked.length ? `${notWalked.length} not walked, ` : ''}0 failed`);
             console.log(`${what}: ${passed} steps in ${((Date.now() - started) / 1000).toFixed(1)} s`);
         },
     };

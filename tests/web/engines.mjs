@@ -44,7 +44,7 @@ async function firefox() {
     await page.setViewport({ width: 1024, height: 768 });
     await page.evaluateOnNewDocument(watchPolicy);
     return {
-        name: 'Firefox ESR',
+        name: `Firefox ESR ${(await browser.version()).replace(/^firefox\//i, '')}`,
         pastes: true,
         console: () => console_,
         goto: async url => { await page.goto(url); },
@@ -89,7 +89,7 @@ async function webkit() {
     const actions = () => driver.actions({ async: true });
     const viewport = (x, y) => ({ x: Math.round(x), y: Math.round(y) });
     return {
-        name: 'WebKitGTK',
+        name: `WebKitGTK ${(await driver.getCapabilities()).get('browserVersion')}`,
         // Before a page reads the clipboard, WebKit shows its own Paste menu,
         // which a student answers and WebDriver can neither see nor answer.
         pastes: false,
@@ -300,10 +300,8 @@ await step('the expression window: Japanese typed, RUN, a pressed cell', async (
 });
 
 await step('a text copied elsewhere is pasted into the expression box', async () => {
-    if (!browser.pastes) {
-        console.log(`  (not walked in ${browser.name}: its Paste menu cannot be answered by its driver)`);
-        return;
-    }
+    if (!browser.pastes)
+        return { notWalked: `${browser.name} asks first through a Paste menu its driver cannot answer` };
     // Copied with the keys, from a box of the page beside the program's.
     await browser.evaluate(() => {
         const elsewhere = document.createElement('textarea');
