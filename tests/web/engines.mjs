@@ -77,14 +77,16 @@ async function webkit() {
     const port = 4444 + (process.pid % 1000);
     const driverProcess = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
     const ended = new Promise(resolve => driverProcess.once('exit', resolve));
-    await new Promise(resolve => setTimeout(resolve, 500));
-    const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+    const session = () => new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
         browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': {
-            binary: miniBrowser,
-            args: ['--automation'],
-        },
+        'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
     }).build();
+    // The driver takes a moment to listen: asked again until it answers.
+    let driver;
+    await until(async () => {
+        driver = await session().catch(() => undefined);
+        return driver !== undefined;
+    }, 'WebKitWebDriver does not answer', 20000);
     await driver.manage().window().setRect({ width: 1024, height: 768 });
     const actions = () => driver.actions({ async: true });
     const viewport = (x, y) => ({ x: Math.round(x), y: Math.round(y) });
