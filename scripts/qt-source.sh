@@ -49,7 +49,7 @@ qt_unused_features=(
     -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF
     -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
     -DFEATURE_textbrowser=OFF -DFEATURE_graphicsview=OFF -DFEATURE_columnview=OFF
-    -DFEATURE_treeview=OFF -DFEATURE_tableview=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
+    -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
     -DFEATURE_datawidgetmapper=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
     -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_statusbar=OFF
     -DFEATURE_syntaxhighlighter=OFF -DFEATURE_scroller=OFF -DFEATURE_style_stylesheet=OFF
@@ -58,7 +58,7 @@ qt_unused_features=(
     -DFEATURE_filesystemmodel=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_movie=OFF
     -DFEATURE_pdf=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_timezone=OFF
     -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
-    -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_splitter=OFF -DFEATURE_sizegrip=OFF
+    -DFEATURE_splitter=OFF -DFEATURE_sizegrip=OFF
     -DFEATURE_rubberband=OFF -DFEATURE_whatsthis=OFF -DFEATURE_datetimeparser=OFF
     # Calendars but the Gregorian, images of floating-point pixels, the
     # unrolled SHA-3, and Qt's copy of the MIME database, which nothing the

@@ -71,6 +71,8 @@ qt_options=(
     # What a browser has no use for, or gives Qt itself.
     -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF
     "${qt_unused_features[@]}"
+    # Tree and table views and tabs, which Windows' styles name and so keep.
+    -DFEATURE_treeview=OFF -DFEATURE_tableview=OFF -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF
     # No PNG codec: nothing the program shows in a browser is a picture (its
     # window icon, which a browser's page does not show, is left without one).
     -DFEATURE_png=OFF

@@ -60,9 +60,6 @@ qt_options=(
     # GDI's, stays).
     -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
     "${qt_unused_features[@]}"
-    # The Vista style, which Windows 10 and 11 are drawn in, names Qt's tree
-    # and table views and its tabs.
-    -DFEATURE_treeview=ON -DFEATURE_tableview=ON -DFEATURE_tabbar=ON -DFEATURE_tabwidget=ON
     # Fewer, larger compilations: about half the build time on two cores.
     -DQT_UNITY_BUILD=ON
 )
