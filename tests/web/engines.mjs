@@ -77,6 +77,8 @@ async function webkit() {
     const port = 4444 + (process.pid % 1000);
     const driverProcess = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
     const ended = new Promise(resolve => driverProcess.once('exit', resolve));
+    // However the walk ends, the driver and the browser it started end too.
+    process.once('exit', () => driverProcess.kill());
     const session = () => new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
