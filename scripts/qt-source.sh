@@ -130,7 +130,10 @@ qt_from_source() {
         done
         local configure
         mapfile -t configure < <(_qt_mapped_flags "$source" "$work/build" "$@")
-        cmake -G Ninja -S "$source" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        # Built once and kept whole: no compiler launcher (CI's object cache)
+        # would ever give one of these objects back.
+        env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER \
+            cmake -G Ninja -S "$source" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
             -DQT_HOST_PATH=/usr \
             -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
             -DCMAKE_INSTALL_PREFIX="$prefix" "${configure[@]}" \

@@ -57,7 +57,10 @@ if ((check)); then
     trap 'rm -rf "$elsewhere"' EXIT
     git clone -q "$project" "$elsewhere/another-checkout"
     echo "== the same commit again, in $elsewhere/another-checkout"
-    "$elsewhere/another-checkout/scripts/release.sh" "$elsewhere/release"
+    # Compiled anew, whatever compiler launcher the first build had: its
+    # objects are compared with the compiler's, not with a cache's.
+    env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER \
+        "$elsewhere/another-checkout/scripts/release.sh" "$elsewhere/release"
     if cmp -s "$folder/SHA256SUMS" "$elsewhere/release/SHA256SUMS"; then
         echo "== reproducible: both builds gave these bytes (built in $((first - started)) s," \
             "then $((SECONDS - first)) s):"

@@ -45,6 +45,11 @@ for option in "$@"; do
     esac
 done
 
+# The compiler launcher CI asks for (its cache of compiled objects).
+if ((${#packages[@]})) && [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache ]]; then
+    packages+=(ccache)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -72,7 +72,8 @@ if [[ $(id -u) -ne 0 ]]; then
     options=()
     ((as_user)) || options=(--as-root)
     # Ends with sudo, however sudo ends.
-    exec sudo --preserve-env=KANJIAID_MIRROR,KANJIAID_FUZZ_SECONDS,KANJIAID_LOCK_WAIT,CI,SOURCE_DATE_EPOCH \
+    exec sudo --preserve-env=KANJIAID_MIRROR,KANJIAID_FUZZ_SECONDS,KANJIAID_LOCK_WAIT,CI,SOURCE_DATE_EPOCH,$(
+        )CMAKE_C_COMPILER_LAUNCHER,CMAKE_CXX_COMPILER_LAUNCHER,CCACHE_DIR,CCACHE_MAXSIZE,CCACHE_SLOPPINESS \
         setpriv --pdeathsig KILL -- "$self" "${options[@]}" "$release" "${commands[@]}"
 fi
 
@@ -192,13 +193,29 @@ discard_root() {
     root=""
 }
 
+# CI's cache of compiled objects (ccache, as CI's environment names it),
+# kept in the store by release and user, for the builds of scripts/run.sh
+# and scripts/test.sh alone: in the root it is /var/cache/ccache.
+compile_cache=()
+open_compile_cache() { # user
+    compile_cache=()
+    [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache && -n ${CCACHE_DIR:-} ]] || return 0
+    local cache=$store/ccache-$release-$1
+    install -d -m 0700 -o "$(chroot "$root" id -u "$1")" "$cache"
+    mkdir -p "$root/var/cache/ccache"
+    mountpoint -q "$root/var/cache/ccache" || mount --bind "$cache" "$root/var/cache/ccache"
+    compile_cache=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+        CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-3G}"
+        ${CCACHE_SLOPPINESS:+CCACHE_SLOPPINESS="$CCACHE_SLOPPINESS"})
+}
+
 inside() { # user, script: runs the script in the user's clone, with a clean environment
     local home=/root
     [[ $1 == root ]] || home=/home/$1
     chroot "$root" /usr/sbin/runuser -u "$1" -- /usr/bin/env -i HOME="$home" USER="$1" \
         LOGNAME="$1" LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        KANJIAID_FUZZ_SECONDS="${KANJIAID_FUZZ_SECONDS:-20}" ${CI:+CI="$CI"} \
+        KANJIAID_FUZZ_SECONDS="${KANJIAID_FUZZ_SECONDS:-20}" ${CI:+CI="$CI"} "${compile_cache[@]}" \
         ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
         /bin/bash -euo pipefail -c "cd $home/kanjiaid; $2"
 }
@@ -311,6 +328,8 @@ main() {
         [[ $command == wine-uia ]] && what="the UI Automation walk under Wine"
         echo "== $release: $what as $user (uid $(chroot "$root" id -u "$user")) in a bare root"
         step=$SECONDS
+        compile_cache=()
+        [[ $command == run || $command == test ]] && open_compile_cache "$user"
         if [[ $command == run ]]; then
             inside "$user" "$run_check" || fail "scripts/run.sh failed on $release as $user"
         elif [[ $command == web* ]]; then

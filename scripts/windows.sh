@@ -106,6 +106,9 @@ export WINEPREFIX WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml
 WINEPREFIX=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 wineboot -i 2>/dev/null
+# No window manager runs on the suites' display: Wine would wait two seconds
+# on one for each window hidden, unless it manages the windows itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 wineserver -w
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" -LE windows_platform
 wineserver -w
