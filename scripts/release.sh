@@ -108,7 +108,9 @@ deb=$folder/kanjiaid_${version}_debian${VERSION_ID}_$arch.deb
 cp "$build/package-release/kanjiaid_${version}_$arch.deb" "$deb"
 if ((test)); then
     if cmp -s "$deb" "build/package/kanjiaid_${version}_$arch.deb"; then
-        echo "== $(basename "$deb"): the package scripts/test.sh installed and walked"
+        echo "== $(basename "$deb"): the package scripts/test.sh installed and walked;" \
+            "now installed by autopkgtest in a bare root, with what it depends on alone"
+        scripts/test-on-release.sh --as-root "$VERSION_CODENAME" autopkgtest
     elif [[ ${CI:-} == true ]]; then
         fail "the package made differs from the one scripts/test.sh installed and walked"
     else

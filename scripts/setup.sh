@@ -38,7 +38,7 @@ for option in "$@"; do
         --web)
             packages+=(emscripten ninja-build debian-archive-keyring xz-utils python3 fonttools python3-brotli zopfli) ;;
         --release)
-            packages+=(git diffoscope-minimal) ;;
+            packages+=(git diffoscope-minimal autopkgtest) ;;
         --web-tests)
             packages+=(chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3) ;;
         *) echo "setup: unknown option $option" >&2; exit 2 ;;

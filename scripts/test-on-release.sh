@@ -6,7 +6,7 @@
 # would: in a bare root of that release (debootstrap's minbase and sudo, made
 # with mmdebstrap or debootstrap from this machine's package mirror), holding
 # a clean clone of this repository's HEAD and nothing else.
-#   scripts/test-on-release.sh [--as-root] RELEASE [run] [test] [web|web-test]
+#   scripts/test-on-release.sh [--as-root] RELEASE [run] [test] [web|web-test] [wine-uia] [autopkgtest]
 #     RELEASE    bookworm (Debian 12) or trixie (Debian 13)
 #     run        scripts/run.sh must build the program and start it (offscreen);
 #                it must still be running some seconds later
@@ -21,6 +21,11 @@
 #                scripts/windows.sh --test) under the release's Wine, as
 #                root of the root (tests/app/winewalk.py --automation); its
 #                readings copied to build-windows/walk-wine-uia
+#     autopkgtest  the Debian package scripts/test.sh made (build/package), of
+#                this release, installed in the root by autopkgtest with what
+#                it depends on and nothing else, and the tests of the clone's
+#                packaging/debian/tests run there, as root of the root; the
+#                report copied to build/autopkgtest
 #     --as-root  run them as root; by default they run as an ordinary user
 #                who may use sudo without a password, in a clone in that
 #                user's home, after a user whose sudo asks for a password has
@@ -47,7 +52,7 @@ fail() {
     echo "test-on-release: $*" >&2
     exit 1
 }
-usage="usage: $0 [--as-root] bookworm|trixie [run] [test] [web|web-test] [wine-uia]"
+usage="usage: $0 [--as-root] bookworm|trixie [run] [test] [web|web-test] [wine-uia] [autopkgtest]"
 arguments=("$@")
 as_user=1
 if [[ ${1:-} == --as-root ]]; then
@@ -63,8 +68,8 @@ esac
 commands=("$@")
 ((${#commands[@]})) || commands=(run test)
 for command in "${commands[@]}"; do
-    [[ $command =~ ^(run|test|web|web-test|wine-uia)$ ]] \
-        || { echo "test-on-release: unknown command '$command' (run, test, web, web-test or wine-uia)" >&2; exit 2; }
+    [[ $command =~ ^(run|test|web|web-test|wine-uia|autopkgtest)$ ]] \
+        || { echo "test-on-release: unknown command '$command' (run, test, web, web-test, wine-uia or autopkgtest)" >&2; exit 2; }
 done
 
 if [[ $(id -u) -ne 0 ]]; then
@@ -305,6 +310,26 @@ wine_uia() {
     ((status == 0)) || fail "the UI Automation walk failed under $release's Wine"
 }
 
+# autopkgtest drives the root from outside, through chroot: its unshare
+# backend would need subordinate IDs for root (/etc/subuid) and leaves what
+# a test starts running; here the root's PID namespace ends it all.
+debian_package() {
+    local debs=("$project"/build/package/kanjiaid_*.deb)
+    [[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "not one package in build/package: scripts/test.sh makes it"
+    need autopkgtest autopkgtest
+    local made_on
+    made_on=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [[ $made_on == "$release" ]] || fail "build/package holds a package made on ${made_on:-another system}, not on $release"
+    [[ -d $root/root/kanjiaid ]] || clone "$root/root/kanjiaid"
+    local report=$store/autopkgtest-$release status=0
+    rm -rf "$report"
+    autopkgtest --output-dir "$report" "${debs[0]}" "$root/root/kanjiaid/packaging" -- chroot "$root" \
+        || status=$?
+    copy_out "$report" "$project/build/autopkgtest"
+    rm -rf "$report"
+    ((status == 0)) || fail "autopkgtest failed (status $status); its report is in build/autopkgtest"
+}
+
 main() {
     # What earlier runs left: no mount of theirs is seen here.
     rm -rf --one-file-system "$store"/work-* "$store"/new-*
@@ -326,6 +351,7 @@ main() {
         what=scripts/$command.sh
         [[ $command == web-test ]] && what="scripts/web.sh --test"
         [[ $command == wine-uia ]] && what="the UI Automation walk under Wine"
+        [[ $command == autopkgtest ]] && what="autopkgtest of the package in build/package"
         echo "== $release: $what as $user (uid $(chroot "$root" id -u "$user")) in a bare root"
         step=$SECONDS
         compile_cache=()
@@ -336,6 +362,8 @@ main() {
             make_web
         elif [[ $command == wine-uia ]]; then
             wine_uia
+        elif [[ $command == autopkgtest ]]; then
+            debian_package
         else
             inside "$user" scripts/test.sh || fail "scripts/test.sh failed on $release as $user"
         fi
