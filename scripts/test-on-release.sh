@@ -323,7 +323,7 @@ debian_package() {
     [[ -d $root/root/kanjiaid ]] || clone "$root/root/kanjiaid"
     local report=$store/autopkgtest-$release status=0
     rm -rf "$report"
-    autopkgtest --output-dir "$report" "${debs[0]}" "$root/root/kanjiaid/packaging" -- chroot "$root" \
+    autopkgtest --output-dir "$report" --setup-commands="apt-get update -qq" "${debs[0]}" "$root/root/kanjiaid/packaging" -- chroot "$root" \
         || status=$?
     copy_out "$report" "$project/build/autopkgtest"
     rm -rf "$report"
