@@ -118,24 +118,30 @@ async function typeInto(page, box, text, options) {
 }
 
 // The open box's texts; then, after typing the reply, if any, the given
-// button pressed as a screen reader presses it, or the given key.
-// An open box is the newest of Qt's windows.
-async function answer(page, { reply, button, key } = {}) {
-    const box = page.locator('#screen .qt-window').last();
-    await box.waitFor({ timeout: 10000 });
-    const texts = await box.locator('textarea').allTextContents();
+// button pressed as a screen reader presses it, or the given key. An open
+// box is the newest of the program's windows: its button is the last of
+// that name a screen reader is offered, and its texts and its reply box are
+// the controls its window offers beside that button.
+async function answer(page, { reply, button = 'OK', key } = {}) {
+    const pressed = program(page).button(button).last();
+    await pressed.waitFor({ timeout: 10000 });
+    const element = await pressed.elementHandle();
+    const texts = await element.evaluate(b => [...b.parentElement.querySelectorAll('textarea')]
+        .map(text => text.textContent));
     if (reply !== undefined) {
-        await click(page, box.locator('input[type=text]').first());
+        const input = await element.evaluateHandle(b => b.parentElement.querySelector('input[type=text]'));
+        const place = await input.asElement()?.boundingBox();
+        expect(place && place.width > 0, 'the box offers no reply box');
+        await page.mouse.click(place.x + place.width / 2, place.y + place.height / 2);
         await page.keyboard.type(reply);
     }
-    // The box's own window goes or hides; another box may take its place.
-    const window = await box.elementHandle();
     if (key)
         await page.keyboard.press(key);
     else
-        await box.getByRole('button', { name: button, exact: true }).dispatchEvent('click');
-    await page.waitForFunction(element => !element.isConnected || element.getClientRects().length === 0
-        || getComputedStyle(element).display === 'none', window, { timeout: 10000 });
+        await element.dispatchEvent('click');
+    // The box's window goes or hides; another box may take its place.
+    await page.waitForFunction(b => !b.isConnected || b.getClientRects().length === 0, element,
+        { timeout: 10000 });
     return texts;
 }
 
