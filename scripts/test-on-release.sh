@@ -323,8 +323,11 @@ debian_package() {
     [[ -d $root/root/kanjiaid ]] || clone "$root/root/kanjiaid"
     local report=$store/autopkgtest-$release status=0
     rm -rf "$report"
-    autopkgtest --output-dir "$report" --setup-commands="apt-get update -qq" "${debs[0]}" "$root/root/kanjiaid/packaging" -- chroot "$root" \
-        || status=$?
+    # Its trace (apt's included) goes to the report; what the tests said is shown.
+    autopkgtest --quiet --output-dir "$report" --setup-commands="apt-get update -qq" "${debs[0]}" \
+        "$root/root/kanjiaid/packaging" -- chroot "$root" || status=$?
+    cat "$report"/*-stdout "$report/summary" 2>/dev/null || true
+    ((status == 0)) || tail -n 60 "$report/log" 2>/dev/null || true
     copy_out "$report" "$project/build/autopkgtest"
     rm -rf "$report"
     ((status == 0)) || fail "autopkgtest failed (status $status); its report is in build/autopkgtest"
