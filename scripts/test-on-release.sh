@@ -323,10 +323,10 @@ debian_package() {
     [[ -d $root/root/kanjiaid ]] || clone "$root/root/kanjiaid"
     local report=$store/autopkgtest-$release status=0
     rm -rf "$report"
-    # Its trace (apt's included) goes to the report; what the tests said is shown.
+    # Its trace (apt's included) goes to the report; what the tests say and
+    # the summary are shown, and on a failure the trace's end.
     autopkgtest --quiet --output-dir "$report" --setup-commands="apt-get update -qq" "${debs[0]}" \
         "$root/root/kanjiaid/packaging" -- chroot "$root" || status=$?
-    cat "$report"/*-stdout "$report/summary" 2>/dev/null || true
     ((status == 0)) || tail -n 60 "$report/log" 2>/dev/null || true
     copy_out "$report" "$project/build/autopkgtest"
     rm -rf "$report"
