@@ -76,9 +76,11 @@ if [[ $(id -u) -ne 0 ]]; then
     root_reachable "run: $self ${arguments[*]}"
     options=()
     ((as_user)) || options=(--as-root)
+    # What the run takes from the caller's environment: sudo drops the rest.
+    kept=KANJIAID_MIRROR,KANJIAID_FUZZ_SECONDS,KANJIAID_LOCK_WAIT,CI,SOURCE_DATE_EPOCH
+    kept+=,CMAKE_C_COMPILER_LAUNCHER,CMAKE_CXX_COMPILER_LAUNCHER,CCACHE_DIR,CCACHE_MAXSIZE,CCACHE_SLOPPINESS
     # Ends with sudo, however sudo ends.
-    exec sudo --preserve-env=KANJIAID_MIRROR,KANJIAID_FUZZ_SECONDS,KANJIAID_LOCK_WAIT,CI,SOURCE_DATE_EPOCH,$(
-        )CMAKE_C_COMPILER_LAUNCHER,CMAKE_CXX_COMPILER_LAUNCHER,CCACHE_DIR,CCACHE_MAXSIZE,CCACHE_SLOPPINESS \
+    exec sudo --preserve-env="$kept" \
         setpriv --pdeathsig KILL -- "$self" "${options[@]}" "$release" "${commands[@]}"
 fi
 
