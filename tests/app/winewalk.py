@@ -83,6 +83,15 @@ class Wine:
         return subprocess.run(["winepath", "-w", str(path)], env=self.env, capture_output=True,
                               text=True, check=True).stdout.strip()
 
+    def boot(self):
+        """Makes the prefix. No window manager runs on the walk's display:
+        Wine manages its windows itself, or it would wait two seconds on one
+        for each window hidden."""
+        self.run("wineboot", "-i")
+        self.run("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/t", "REG_SZ",
+                 "/d", "N", "/f")
+        self.settle()
+
     def settle(self):
         """Waits until every program of the prefix has ended."""
         subprocess.run(["wineserver", "-w"], env=self.env, check=True)
@@ -216,8 +225,7 @@ def automation_walk(program, uiaread, out):
         session.start_xvfb("1280x1024x24")
         step = "make a fresh Wine prefix"
         wine = Wine(session)
-        wine.run("wineboot", "-i")
-        wine.settle()
+        wine.boot()
         step = "the dictionary window's tree at start"
         program_copy = Path(wine.prefix) / "drive_c" / "kanjiaid.exe"
         shutil.copyfile(program, program_copy)
@@ -308,12 +316,15 @@ def main():
     if len(sys.argv) == 5 and sys.argv[1] == "--automation":
         out = Path(sys.argv[4])
         out.mkdir(parents=True, exist_ok=True)
-        return automation_walk(Path(sys.argv[2]), sys.argv[3], out)
+        return automation_walk(Path(sys.argv[2]).resolve(), str(Path(sys.argv[3]).resolve()), out)
     if len(sys.argv) != 5:
         print("usage: winewalk.py SETUP.EXE GRABWINDOW UIAREAD.EXE OUTPUT_DIR\n"
               "       winewalk.py --automation PROGRAM.EXE UIAREAD.EXE OUTPUT_DIR")
         return 2
-    setup, grab, uiaread, out = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
+    # Programs are started from their own folders, as a shortcut starts them:
+    # a path given relative to this one would name nothing there.
+    setup, grab, uiaread = (str(Path(argument).resolve()) for argument in sys.argv[1:4])
+    out = Path(sys.argv[4])
     out.mkdir(parents=True, exist_ok=True)
     text = catalogue("en")
     session = Session(out, "wine")
@@ -325,8 +336,7 @@ def main():
         session.start_xvfb("1920x1200x24")  # room for a window at 192 dpi
         step = "make a fresh Wine prefix"
         wine = Wine(session)
-        wine.run("wineboot", "-i")
-        wine.settle()
+        wine.boot()
         installed = wine.home / "AppData" / "Local" / "Programs" / "kanjiaid"
         shortcut = wine.home / "AppData" / "Roaming" / "Microsoft" / "Windows" / "Start Menu" \
             / "Programs" / SHORTCUT
