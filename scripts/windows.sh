@@ -108,7 +108,8 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 wineboot -i 2>/dev/null
 # No window manager runs on the suites' display: Wine would wait two seconds
 # on one for each window hidden, unless it manages the windows itself.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 \
+    || fail "Wine's registry could not be set to manage the windows itself"
 wineserver -w
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" -LE windows_platform
 wineserver -w
