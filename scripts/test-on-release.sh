@@ -323,15 +323,16 @@ debian_package() {
     made_on=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
     [[ $made_on == "$release" ]] || fail "build/package holds a package made on ${made_on:-another system}, not on $release"
     [[ -d $root/root/kanjiaid ]] || clone "$root/root/kanjiaid"
-    local report=$store/autopkgtest-$release status=0
-    rm -rf "$report"
-    # Its trace (apt's included) goes to the report; what the tests say and
-    # the summary are shown, and on a failure the trace's end.
-    autopkgtest --quiet --output-dir "$report" --setup-commands="apt-get update -qq" "${debs[0]}" \
-        "$root/root/kanjiaid/packaging" -- chroot "$root" || status=$?
-    ((status == 0)) || tail -n 60 "$report/log" 2>/dev/null || true
+    local report=$store/autopkgtest-$release trace=$store/autopkgtest-$release.log status=0
+    rm -rf "$report" "$trace"
+    # Its trace (apt's included) is kept apart; what the tests said and the
+    # summary are shown, and on a failure the trace's end.
+    autopkgtest --output-dir "$report" --setup-commands="apt-get update -qq" "${debs[0]}" \
+        "$root/root/kanjiaid/packaging" -- chroot "$root" >"$trace" 2>&1 || status=$?
+    cat "$report"/*-stdout "$report"/*-stderr "$report/summary" 2>/dev/null || true
+    ((status == 0)) || tail -n 60 "$trace"
     copy_out "$report" "$project/build/autopkgtest"
-    rm -rf "$report"
+    rm -rf "$report" "$trace"
     ((status == 0)) || fail "autopkgtest failed (status $status); its report is in build/autopkgtest"
 }
 
