@@ -46,9 +46,7 @@ for option in "$@"; do
 done
 
 # The compiler launcher CI asks for (its cache of compiled objects).
-if ((${#packages[@]})) && [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache ]]; then
-    packages+=(ccache)
-fi
+[[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache ]] && packages+=(ccache)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -205,7 +205,6 @@ discard_root() {
 # and scripts/test.sh alone: in the root it is /var/cache/ccache.
 compile_cache=()
 open_compile_cache() { # user
-    compile_cache=()
     [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache && -n ${CCACHE_DIR:-} ]] || return 0
     local cache=$store/ccache-$release-$1
     install -d -m 0700 -o "$(chroot "$root" id -u "$1")" "$cache"
@@ -323,8 +322,8 @@ debian_package() {
     made_on=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
     [[ $made_on == "$release" ]] || fail "build/package holds a package made on ${made_on:-another system}, not on $release"
     [[ -d $root/root/kanjiaid ]] || clone "$root/root/kanjiaid"
-    local report=$store/autopkgtest-$release trace=$store/autopkgtest-$release.log status=0
-    rm -rf "$report" "$trace"
+    # Beside the root, so that what a killed run left goes with its root.
+    local report=$root-autopkgtest trace=$root-autopkgtest.log status=0
     # Its trace (apt's included) is kept apart; what the tests said and the
     # summary are shown, and on a failure the trace's end.
     autopkgtest --output-dir "$report" --setup-commands="apt-get update -qq" "${debs[0]}" \
