@@ -85,6 +85,11 @@ function completeAccessibility(root) {
     // a button named by its fixed name, then ": " and its value: it is
     // announced whenever it is given a value.
     const filled = new WeakSet();
+    const adopt = element => {
+        const label = name(element);
+        if (label && element.getAttribute('aria-label') !== label)
+            element.setAttribute('aria-label', label);
+    };
     const observer = new MutationObserver(records => {
         for (const record of records) {
             const target = record.target.nodeType === Node.ELEMENT_NODE
@@ -99,16 +104,20 @@ function completeAccessibility(root) {
                 && target.textContent.includes(': ') && target.getAttribute('aria-hidden') !== 'true')
                 announce(target.textContent);
             for (const element of [target, ...record.addedNodes]) {
-                if (element?.nodeType !== Node.ELEMENT_NODE)
-                    continue;
-                const label = name(element);
-                if (label && element.getAttribute('aria-label') !== label)
-                    element.setAttribute('aria-label', label);
+                if (element?.nodeType === Node.ELEMENT_NODE)
+                    adopt(element);
             }
         }
     });
     observer.observe(root, { subtree: true, childList: true, attributes: true,
                              attributeFilter: ['name'], characterData: true });
+    // Elements made before the observer (none, when it starts as the
+    // program's windows are made) are taken as they stand.
+    for (const element of root.querySelectorAll('*')) {
+        if (element.tagName === 'TEXTAREA' && element.readOnly && element.textContent)
+            filled.add(element);
+        adopt(element);
+    }
 }
 
 // Qt places the shadow elements in its own, unscaled pixels: on a scaled
@@ -122,15 +131,28 @@ function scaleAccessibility(root, factor) {
     root.append(style);
 }
 
-// Qt keeps its windows in a shadow root of its own, made as it starts.
+// Qt keeps its windows in a shadow root of its own, made as its main
+// function starts. Watched from before that, the root is taken in the task
+// that made it, before a student, or a walk, can press "Enable Screen
+// Reader" and have Qt fill it; should Qt ever attach the root later than it
+// adds its host, the next frames look again.
 function watchProgram(factor) {
-    const host = screen.querySelector('#qt-shadow-container');
-    if (host?.shadowRoot) {
-        scaleAccessibility(host.shadowRoot, factor);
-        completeAccessibility(host.shadowRoot);
-    } else {
-        requestAnimationFrame(() => watchProgram(factor));
-    }
+    let taken = false;
+    const take = () => {
+        const host = screen.querySelector('#qt-shadow-container');
+        if (!taken && host?.shadowRoot) {
+            taken = true;
+            scaleAccessibility(host.shadowRoot, factor);
+            completeAccessibility(host.shadowRoot);
+        }
+        return taken;
+    };
+    if (take())
+        return;
+    const watcher = new MutationObserver(() => take() && watcher.disconnect());
+    watcher.observe(screen, { subtree: true, childList: true });
+    const poll = () => (take() ? watcher.disconnect() : requestAnimationFrame(poll));
+    requestAnimationFrame(poll);
 }
 
 // The site is kept for use offline once the program runs, so that caching
