@@ -90,10 +90,10 @@ grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/" "$build/CMakeCache.txt" 2>/dev/nul
 cmake -G Ninja -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$test \
     -DKANJIAID_PCH=OFF >/dev/null
-# The site, the yardstick bench/web-startup.sh measures it against, and the
-# tests that run in a browser.
-targets=(site kanjiaid_emptywindow)
-((test)) && targets+=(browser_tests)
+# The site; tested, also the tests that run in a browser and the yardstick
+# bench/web-startup.sh measures the tested site against.
+targets=(site)
+((test)) && targets+=(browser_tests kanjiaid_emptywindow)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 site=$build/site
 echo "== $site:"

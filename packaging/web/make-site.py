@@ -139,27 +139,34 @@ BUDGET = {"brotli": 3_000_000, "gzip": 3_600_000}
 BEFORE_FIRST_WINDOW = {"brotli": 2_500_000}
 
 
-def gzipped(path):
-    """The file as zopfli gzips it: what any gzip reads, some 4 % smaller than
+def gzipping(path):
+    """zopfli, started on the file: what any gzip reads, some 4 % smaller than
     gzip -9 makes it, and the same bytes every time. Five iterations give
     within a thousandth of what fifteen give, in less than half the time."""
     zopfli = shutil.which("zopfli")
     if zopfli is None:
         sys.exit("make-site: zopfli is missing (Debian's package zopfli)")
-    return subprocess.run([zopfli, "--gzip", "--i5", "-c", str(path)],
-                          check=True, capture_output=True).stdout
+    return subprocess.Popen([zopfli, "--gzip", "--i5", "-c", str(path)],
+                            stdout=subprocess.PIPE)
 
 
 def compress(site):
     """Writes FILE.br and FILE.gz beside each file but the pictures, which
-    are compressed already, and prints what each costs a first visit."""
+    are compressed already, and prints what each costs a first visit. The
+    files are gzipped in zopfli's processes while brotli runs here."""
+    paths = sorted(site.iterdir())
+    gzipped = {path: gzipping(path) for path in paths if path.suffix != ".png"}
     rows = []
-    for path in sorted(site.iterdir()):
+    for path in paths:
         data = path.read_bytes()
-        if path.suffix == ".png":
+        if path not in gzipped:
             rows.append((path.name, len(data), len(data), len(data)))
             continue
-        packed = {".br": brotli.compress(data, quality=11), ".gz": gzipped(path)}
+        brotli_body = brotli.compress(data, quality=11)
+        gzip_body = gzipped[path].communicate()[0]
+        if gzipped[path].returncode != 0:
+            sys.exit(f"make-site: zopfli failed on {path.name}")
+        packed = {".br": brotli_body, ".gz": gzip_body}
         for suffix, body in packed.items():
             path.with_name(path.name + suffix).write_bytes(body)
         rows.append((path.name, len(data), len(packed[".gz"]), len(packed[".br"])))
