@@ -32,12 +32,15 @@
 #                been stopped, at once and with a message, by scripts/run.sh
 #                started without a terminal
 #   With neither command, both run, one after the other, in one root.
+#   web, web-test and wine-uia run on the workbench (open_workbench, below):
+#   a root kept with what they need installed, under a layer of the run's own.
 # Only committed work is seen. Needs root, through sudo when not run as root.
 #
 # Safe as root on a shared machine: its store is a folder only root may
 # write (/var/cache/kanjiaid-release-roots), kept by the rules of
 # scripts/store.sh (one run at a time, waiting KANJIAID_LOCK_WAIT seconds at
-# most; a base root used only when complete and as its checksum says). Each
+# most; a base root used only when complete and as its checksum says, a
+# workbench only once its set-up has passed). Each
 # run lives in a mount and PID namespace of its own: its mounts are never
 # seen by the machine, and however the run ends, even by SIGKILL, every
 # process it started in the root ends with it and its mounts go.
@@ -148,24 +151,36 @@ make_base() {
     rm -rf --one-file-system "$new"
 }
 
-# A fresh copy of the base root, mounted for use. The root is a mount of its
-# own, so that one recursive unmount takes everything under it; the copies
-# of /sys and /dev are private to this namespace, as the whole table is.
-root=""
-prepare() {
-    root=$(mktemp -d "$store/work-$release.XXXXXX")
-    mount --bind "$root" "$root"
-    tar -C "$root" -xf "$base"
-    chmod 0755 "$root" # its / for every user, whatever mode mktemp gave it
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts" # sudo looks its host up
-    # The certificate authorities this machine adds to Debian's, as a machine
-    # on the same network would have them: Debian's ca-certificates takes
-    # them in as it is installed, and npm then reaches its registry.
-    if compgen -G '/usr/local/share/ca-certificates/*' >/dev/null; then
-        mkdir -p "$root/usr/local/share/ca-certificates"
-        cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+# A fresh copy of the base root, mounted for use, or, given a workbench
+# (below), a layer over it that takes every change and goes with the root.
+# The root is a mount of its own, so that one recursive unmount takes
+# everything under it; the copies of /sys and /dev are private to this
+# namespace, as the whole table is.
+root="" work=""
+prepare() { # [workbench]
+    work=$(mktemp -d "$store/work-$release.XXXXXX")
+    root=$work/root
+    mkdir "$root"
+    if [[ -n ${1:-} ]]; then
+        mkdir "$work/changes" "$work/overlay"
+        mount -t overlay overlay -o "lowerdir=$1,upperdir=$work/changes,workdir=$work/overlay" "$root" \
+            || fail "cannot lay a layer over $1 (overlay file system)"
+    else
+        mount --bind "$root" "$root"
+        tar -C "$root" -xf "$base"
+        chmod 0755 "$root" # its / for every user, whatever mode mktemp gave it
+        # The certificate authorities this machine adds to Debian's, as a
+        # machine on the same network would have them: Debian's
+        # ca-certificates takes them in as it is installed, and npm then
+        # reaches its registry.
+        if compgen -G '/usr/local/share/ca-certificates/*' >/dev/null; then
+            mkdir -p "$root/usr/local/share/ca-certificates"
+            cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+        fi
     fi
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    grep -qwF "$(hostname)" "$root/etc/hosts" \
+        || echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts" # sudo looks its host up
     # The PID namespace's own processes: the root's tools see no others.
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
@@ -173,6 +188,40 @@ prepare() {
     # Shared memory for every user, as a booted system has it.
     mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
     mount --bind "$archives" "$root/var/cache/apt/archives"
+}
+
+# The workbench: a root with what the web release and the Wine walk are made
+# and tested with already installed, kept in the store. Those runs prove what
+# they build and walk, not the set-up, which the README's commands prove on
+# a bare root; each still runs its set-up, which finds nothing missing. It
+# is made anew when the set-up's script changes, and whenever the archive
+# has a newer version of anything in it, so that it walks what a new
+# machine would install. What a run changes stays in its own layer.
+bench_options=(--web --web-tests --wine)
+open_workbench() {
+    local key
+    key=$( (echo "$base ${bench_options[*]}"; git show HEAD:scripts/setup.sh) | sha256sum | cut -c 1-16)
+    workbench=$store/workbench-$release-$key
+    if [[ -d $workbench ]]; then
+        prepare "$workbench"
+        chroot "$root" apt-get update -qq || fail "cannot update the workbench's package lists"
+        local newer
+        newer=$(chroot "$root" apt-get -s -o Debug::NoLocking=1 full-upgrade | grep -c '^Inst ' || true)
+        ((newer == 0)) && return 0
+        echo "== the archive has newer versions of $newer of the workbench's packages: made anew"
+        discard_root
+    fi
+    rm -rf --one-file-system "$store"/workbench-"$release"-*
+    echo "== making a $release workbench: scripts/setup.sh ${bench_options[*]} on a bare root"
+    prepare
+    clone "$root/root/kanjiaid"
+    inside root "scripts/setup.sh ${bench_options[*]}" || fail "the workbench's set-up failed"
+    rm -rf "$root/root/kanjiaid"
+    umount -R -l "$root"
+    mv "$root" "$workbench"
+    rm -rf --one-file-system "$work"
+    root="" work=""
+    prepare "$workbench"
 }
 
 # A user of the root with a clone of HEAD in its home; sudo as given.
@@ -194,15 +243,15 @@ clone() {
 
 # Unmounted first: the package cache is bound in, on the same file system.
 discard_root() {
-    [[ -n $root ]] || return 0
-    umount -R -l "$root"
-    rm -rf --one-file-system "$root"
-    root=""
+    [[ -n $work ]] || return 0
+    ! mountpoint -q "$root" || umount -R -l "$root"
+    rm -rf --one-file-system "$work"
+    root="" work=""
 }
 
 # CI's cache of compiled objects (ccache, as CI's environment names it),
-# kept in the store by release and user, for the builds of scripts/run.sh
-# and scripts/test.sh alone: in the root it is /var/cache/ccache.
+# kept in the store by release and user, for the builds of the program (not
+# of Qt): in the root it is /var/cache/ccache.
 compile_cache=()
 open_compile_cache() { # user
     [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache && -n ${CCACHE_DIR:-} ]] || return 0
@@ -341,7 +390,13 @@ main() {
     make_base
     trap discard_root EXIT
     started=$SECONDS
-    prepare
+    place="in a bare root"
+    if [[ " ${commands[*]} " =~ \ (run|test|autopkgtest)\  ]]; then
+        prepare
+    else
+        open_workbench
+        place="on the workbench"
+    fi
     user=root
     if ((as_user)); then
         user=student
@@ -357,10 +412,10 @@ main() {
         [[ $command == web-test ]] && what="scripts/web.sh --test"
         [[ $command == wine-uia ]] && what="the UI Automation walk under Wine"
         [[ $command == autopkgtest ]] && what="autopkgtest of the package in build/package"
-        echo "== $release: $what as $user (uid $(chroot "$root" id -u "$user")) in a bare root"
+        echo "== $release: $what as $user (uid $(chroot "$root" id -u "$user")) $place"
         step=$SECONDS
         compile_cache=()
-        [[ $command == run || $command == test ]] && open_compile_cache "$user"
+        [[ $command =~ ^(run|test|web|web-test)$ ]] && open_compile_cache "$user"
         if [[ $command == run ]]; then
             inside "$user" "$run_check" || fail "scripts/run.sh failed on $release as $user"
         elif [[ $command == web* ]]; then
