@@ -85,7 +85,25 @@ for unit in "${units[@]}"; do
     grep -qF "\"file\": \"$PWD/$unit\"" "$database" || unknown+=("$unit")
 done
 ((${#unknown[@]} == 0)) || fail "the compile database has no command for: ${unknown[*]}"
-if ! output=$(run-clang-tidy -quiet -p build-tidy "${units[@]/#/$PWD/}" 2>&1); then
+# CI keeps clang-tidy's verdicts between runs (KANJIAID_TIDY_CACHE, a
+# folder): a unit whose key (scripts/tidy-keys.py) is that of a unit found
+# clean before is not checked again. The keys are taken before the check.
+paths=("${units[@]/#/$PWD/}")
+declare -A keys=()
+if [[ -n ${KANJIAID_TIDY_CACHE:-} ]]; then
+    mkdir -p "$KANJIAID_TIDY_CACHE"
+    salt="$(clang-tidy --version) run-clang-tidy -quiet"
+    while read -r key path; do
+        [[ $key == - ]] || keys[$path]=$key
+    done < <(scripts/tidy-keys.py "$database" "$salt" "${paths[@]}")
+fi
+to_check=()
+for path in "${paths[@]}"; do
+    [[ -n ${keys[$path]:-} && -f $KANJIAID_TIDY_CACHE/${keys[$path]} ]] || to_check+=("$path")
+done
+output=""
+# Given no file, run-clang-tidy checks the whole database.
+if ((${#to_check[@]})) && ! output=$(run-clang-tidy -quiet -p build-tidy "${to_check[@]}" 2>&1); then
     echo "$output" | grep -E 'warning:|error:' || echo "$output" | tail -n 20
     fail "clang-tidy failed"
 fi
@@ -94,9 +112,16 @@ report=$(grep -E 'warning:|error:' <<<"$output" || true)
 # Each file run-clang-tidy checks is named on the line that runs clang-tidy on it.
 invocations=$(grep -E '^(\[[^]]*\])*[[:space:]]*clang-tidy' <<<"$output" || true)
 checked=0
-for unit in "${units[@]}"; do
-    grep -qE " $PWD/$unit\$" <<<"$invocations" && checked=$((checked + 1))
+for path in "${to_check[@]}"; do
+    grep -qE " $path\$" <<<"$invocations" && checked=$((checked + 1))
 done
-((checked == ${#units[@]})) || fail "clang-tidy checked $checked of the ${#units[@]} translation units"
+((checked == ${#to_check[@]})) || fail "clang-tidy checked $checked of the ${#to_check[@]} translation units given"
+# Kept while in use: what no run has needed for a month goes.
+for path in "${!keys[@]}"; do
+    : >"$KANJIAID_TIDY_CACHE/${keys[$path]}"
+done
+[[ -z ${KANJIAID_TIDY_CACHE:-} ]] || find "$KANJIAID_TIDY_CACHE" -type f -mtime +30 -delete
+kept=""
+((checked == ${#units[@]})) || kept=" (the other $((${#units[@]} - checked)) found clean before as they are now)"
 echo "lint: clang-tidy $(clang-tidy --version | awk '/LLVM version/ { print $NF }'):" \
-    "$checked of ${#units[@]} translation units checked, no findings"
+    "$checked of ${#units[@]} translation units checked$kept, no findings"
