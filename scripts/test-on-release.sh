@@ -82,6 +82,7 @@ if [[ $(id -u) -ne 0 ]]; then
     # What the run takes from the caller's environment: sudo drops the rest.
     kept=KANJIAID_MIRROR,KANJIAID_FUZZ_SECONDS,KANJIAID_LOCK_WAIT,CI,SOURCE_DATE_EPOCH
     kept+=,CMAKE_C_COMPILER_LAUNCHER,CMAKE_CXX_COMPILER_LAUNCHER,CCACHE_DIR,CCACHE_MAXSIZE,CCACHE_SLOPPINESS
+    kept+=,KANJIAID_TIDY_CACHE
     # Ends with sudo, however sudo ends.
     exec sudo --preserve-env="$kept" \
         setpriv --pdeathsig KILL -- "$self" "${options[@]}" "$release" "${commands[@]}"
@@ -249,19 +250,29 @@ discard_root() {
     root="" work=""
 }
 
-# CI's cache of compiled objects (ccache, as CI's environment names it),
-# kept in the store by release and user, for the builds of the program (not
-# of Qt): in the root it is /var/cache/ccache.
-compile_cache=()
-open_compile_cache() { # user
-    [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache && -n ${CCACHE_DIR:-} ]] || return 0
-    local cache=$store/ccache-$release-$1
+# CI's caches, as CI's environment names them: compiled objects (ccache)
+# and clang-tidy's verdicts (scripts/lint.sh), kept in the store by release
+# and user, for the builds of the program (not of Qt). In the root they are
+# /var/cache/ccache and /var/cache/kanjiaid-tidy.
+caches=()
+open_caches() { # user
+    caches=()
+    if [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache && -n ${CCACHE_DIR:-} ]]; then
+        bind_cache "$1" ccache ccache
+        caches+=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+            CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-3G}"
+            ${CCACHE_SLOPPINESS:+CCACHE_SLOPPINESS="$CCACHE_SLOPPINESS"})
+    fi
+    if [[ -n ${KANJIAID_TIDY_CACHE:-} ]]; then
+        bind_cache "$1" tidy kanjiaid-tidy
+        caches+=(KANJIAID_TIDY_CACHE=/var/cache/kanjiaid-tidy)
+    fi
+}
+bind_cache() { # user, name in the store, folder in the root's /var/cache
+    local cache=$store/$2-$release-$1
     install -d -m 0700 -o "$(chroot "$root" id -u "$1")" "$cache"
-    mkdir -p "$root/var/cache/ccache"
-    mountpoint -q "$root/var/cache/ccache" || mount --bind "$cache" "$root/var/cache/ccache"
-    compile_cache=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-        CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-3G}"
-        ${CCACHE_SLOPPINESS:+CCACHE_SLOPPINESS="$CCACHE_SLOPPINESS"})
+    mkdir -p "$root/var/cache/$3"
+    mountpoint -q "$root/var/cache/$3" || mount --bind "$cache" "$root/var/cache/$3"
 }
 
 inside() { # user, script: runs the script in the user's clone, with a clean environment
@@ -270,7 +281,7 @@ inside() { # user, script: runs the script in the user's clone, with a clean env
     chroot "$root" /usr/sbin/runuser -u "$1" -- /usr/bin/env -i HOME="$home" USER="$1" \
         LOGNAME="$1" LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        KANJIAID_FUZZ_SECONDS="${KANJIAID_FUZZ_SECONDS:-20}" ${CI:+CI="$CI"} "${compile_cache[@]}" \
+        KANJIAID_FUZZ_SECONDS="${KANJIAID_FUZZ_SECONDS:-20}" ${CI:+CI="$CI"} "${caches[@]}" \
         ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
         /bin/bash -euo pipefail -c "cd $home/kanjiaid; $2"
 }
@@ -414,8 +425,8 @@ main() {
         [[ $command == autopkgtest ]] && what="autopkgtest of the package in build/package"
         echo "== $release: $what as $user (uid $(chroot "$root" id -u "$user")) $place"
         step=$SECONDS
-        compile_cache=()
-        [[ $command =~ ^(run|test|web|web-test)$ ]] && open_compile_cache "$user"
+        caches=()
+        [[ $command =~ ^(run|test|web|web-test)$ ]] && open_caches "$user"
         if [[ $command == run ]]; then
             inside "$user" "$run_check" || fail "scripts/run.sh failed on $release as $user"
         elif [[ $command == web* ]]; then
