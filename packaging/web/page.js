@@ -131,28 +131,23 @@ function scaleAccessibility(root, factor) {
     root.append(style);
 }
 
-// Qt keeps its windows in a shadow root of its own, made as its main
-// function starts. Watched from before that, the root is taken in the task
-// that made it, before a student, or a walk, can press "Enable Screen
-// Reader" and have Qt fill it; should Qt ever attach the root later than it
-// adds its host, the next frames look again.
+// Qt keeps its windows in a shadow root of its own, which it attaches as it
+// adds the root's host, as its main function starts. Watched from before
+// that, the root is taken in the task that made it, before a student, or a
+// walk, can press "Enable Screen Reader" and have Qt fill it.
 function watchProgram(factor) {
-    let taken = false;
     const take = () => {
-        const host = screen.querySelector('#qt-shadow-container');
-        if (!taken && host?.shadowRoot) {
-            taken = true;
-            scaleAccessibility(host.shadowRoot, factor);
-            completeAccessibility(host.shadowRoot);
-        }
-        return taken;
+        const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
+        if (!root)
+            return false;
+        scaleAccessibility(root, factor);
+        completeAccessibility(root);
+        return true;
     };
     if (take())
         return;
     const watcher = new MutationObserver(() => take() && watcher.disconnect());
     watcher.observe(screen, { subtree: true, childList: true });
-    const poll = () => (take() ? watcher.disconnect() : requestAnimationFrame(poll));
-    requestAnimationFrame(poll);
 }
 
 // The site is kept for use offline once the program runs, so that caching
