@@ -212,7 +212,14 @@ open_workbench() {
         echo "== the archive has newer versions of $newer of the workbench's packages: made anew"
         discard_root
     fi
-    rm -rf --one-file-system "$store"/workbench-"$release"-*
+    # Moved out of its name before it goes: one half removed is never used.
+    local old gone
+    for old in "$store"/workbench-"$release"-*; do
+        [[ -d $old ]] || continue
+        gone=$(mktemp -u "$store/work-$release.XXXXXX")
+        mv "$old" "$gone"
+        rm -rf --one-file-system "$gone"
+    done
     echo "== making a $release workbench: scripts/setup.sh ${bench_options[*]} on a bare root"
     prepare
     clone "$root/root/kanjiaid"
